@@ -1,0 +1,82 @@
+// Design of the cantilever canopy slab, a strip one metre wide fixed at the wall.
+#pragma once
+
+#include <string>
+
+#include "engine/design_result.h"
+#include "engine/notifier.h"
+
+namespace quarn {
+
+struct SlabInputs {
+    float g = 0; // characteristic dead load, kN/m²
+    float q = 0; // characteristic live load, kN/m²
+    float L = 0; // projection length, m
+    float h = 0; // slab thickness, mm
+    float c = 0; // concrete cover, mm
+    float P = 0; // concentrated load at the tip, kN
+    std::string concreteGrade; // as the list shows it
+    std::string steelGrade;
+};
+
+// Load combinations and the actions at the root (steps 1 to 5).
+struct SlabActions {
+    float q1 = 0; // 1.2 dead + 1.4 live, kN/m
+    float q2 = 0; // 1.35 dead + 0.7 × 1.4 live, kN/m
+    float qd = 0; // governing design load, kN/m
+    float M = 0; // moment at the root, kN·m
+    float V = 0; // shear at the root, kN; also the line load handed to the beam
+};
+
+// Strengths of the two grades, N/mm².
+struct Strengths {
+    float fc = 0;
+    float ft = 0;
+    float fy = 0;
+};
+
+// Required steel and the two ratios (steps 7 to 9).
+struct SlabSteel {
+    float As = 0; // mm² per metre width
+    float rhoMin = 0; // %
+    std::string rhoMinNote; // "45ft/fy" or "0.2%"
+    float rho = 0; // %
+    std::string rhoText; // FormatSingle(rho)
+};
+
+struct SlabResults {
+    SlabActions actions;
+    Strengths strengths;
+    SlabSteel steel;
+};
+
+// The five texts the slab result fields show.
+struct SlabResultTexts {
+    std::string moment; // Text6
+    std::string shear; // Text7
+    std::string steelArea; // Textas
+    std::string actualRatio; // Textjspjl
+    std::string minimumRatio; // Textro
+};
+
+// The larger of two values; a tie returns a.
+float max(float a, float b);
+
+// The steps in the order the Calculate command runs them, so that the window can show the moment
+// and shear before it reads the grade lists.
+DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in);
+DesignResult<Strengths> LookUpStrengths(const std::string &concreteGrade,
+    const std::string &steelGrade);
+DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions &actions,
+    const Strengths &strengths, OverReinforcementNotifier &notifier);
+
+// All of the above in one call.
+DesignResult<SlabResults> DesignSlab(const SlabInputs &in, OverReinforcementNotifier &notifier);
+
+SlabResultTexts MakeSlabResultTexts(const SlabResults &results);
+
+// "0" in front of a ratio: FormatSingle and FormatDouble write no zero before the point, so
+// 0.43 would read .43. The zero is put there whatever the value (0 reads 00, 1.05 reads 01.05).
+std::string ZeroPrefixedRatio(const std::string &ratioText);
+
+} // namespace quarn

@@ -1,0 +1,74 @@
+// How numbers become text and text becomes numbers, everywhere in Quarn.
+//
+// Every number the engineer sees is text, and every input is text, so these conversions decide
+// what the results read. They always use "." as the decimal point, whatever the host's locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quarn {
+
+enum class ParseError {
+    NotANumber, // empty, a lone point, two points, letters...
+    OutOfRange, // beyond the range of the target type
+};
+
+// The value of a conversion, or why there is none. Failures are values, never exceptions.
+template <typename T>
+class Parsed {
+public:
+    constexpr Parsed(T value)
+        : value_(value)
+        , ok_(true)
+    {
+    }
+    constexpr Parsed(ParseError error)
+        : error_(error)
+    {
+    }
+
+    constexpr explicit operator bool() const { return ok_; }
+    constexpr bool has_value() const { return ok_; }
+    constexpr T operator*() const { return value_; }
+    constexpr T value() const { return value_; }
+    constexpr ParseError error() const { return error_; }
+
+private:
+    T value_ {};
+    ParseError error_ = ParseError::NotANumber;
+    bool ok_ = false;
+};
+
+namespace NumberText {
+
+    // A decimal number: optional spaces, an optional sign, digits with at most one point (digits on
+    // at least one side of it), an optional exponent, optional spaces. The decimal value is rounded
+    // straight to the target type (never through a wider type first). A value too small for the type
+    // rounds to a signed zero; one too large is OutOfRange.
+    Parsed<float> ParseSingle(std::string_view text);
+    Parsed<double> ParseDouble(std::string_view text);
+    // The same grammar, then ToShort.
+    Parsed<std::int16_t> ParseShort(std::string_view text);
+
+    // True when the text follows the grammar above (whatever the range of its value).
+    bool IsNumberText(std::string_view text);
+
+    // 7 significant digits for a 32-bit value, 15 for a 64-bit one; positional notation for
+    // decimal exponents -4 to P-1, otherwise d.dddE+XX; no zero before the point, no trailing
+    // zeros; an exact tie at the last kept digit goes to the even digit. The value must be finite.
+    std::string FormatSingle(float x);
+    std::string FormatDouble(double x);
+    std::string FormatShort(std::int16_t n);
+
+    // Round to n decimals in double precision, an exact half going to the even integer.
+    float RoundHalfEven(float x, int n);
+    double RoundHalfEven(double x, int n);
+
+    // The nearest integer, an exact half going to the even one; OutOfRange outside 16 bits
+    // (and for a value that is not finite).
+    Parsed<std::int16_t> ToShort(double x);
+
+} // namespace NumberText
+} // namespace quarn
