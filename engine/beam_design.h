@@ -9,7 +9,8 @@ namespace quarn {
 // The beam is always designed with HPB235 steel.
 inline constexpr float kBeamSteelFy = 210.0f;
 
-struct BeamInputs {
+struct BeamInputs
+{
     float vl = 0; // line load handed over by the slab (its root shear), kN/m
     float fca = 0; // concrete design strength of the slab, N/mm²
     float b = 0; // width, m
@@ -20,13 +21,15 @@ struct BeamInputs {
 };
 
 // Self-weight, line load and mid-span moment.
-struct BeamActions {
+struct BeamActions
+{
     float gb = 0; // kN/m
     float qb = 0; // kN/m
     float Mb = 0; // kN·m
 };
 
-struct BeamResults {
+struct BeamResults
+{
     BeamActions actions;
     float Asb = 0; // mm²
 };
@@ -36,10 +39,11 @@ float MillimetresToMetres(float mm);
 // Millimetres again, recomputed from the stored metres and stored as 32-bit floats.
 float MetresToMillimetres(float m);
 
-// The steps in the order the beam procedure runs them: the moment is shown before the cover is read.
+// The steps in the order the beam procedure runs them: the moment is shown before the cover is
+// read.
 DesignResult<BeamActions> ComputeBeamActions(const BeamInputs &in);
-DesignResult<float> ComputeBeamSteel(const BeamInputs &in, const BeamActions &actions,
-    OverReinforcementNotifier &notifier);
+DesignResult<float> ComputeBeamSteel(
+    const BeamInputs &in, const BeamActions &actions, OverReinforcementNotifier &notifier);
 
 DesignResult<BeamResults> DesignBeam(const BeamInputs &in, OverReinforcementNotifier &notifier);
 

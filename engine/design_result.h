@@ -9,21 +9,20 @@ namespace quarn {
 
 // Why a computation cannot go on, in words the engineer reads in a message box: what is wrong and
 // which input causes it.
-struct DesignError {
+struct DesignError
+{
     std::string message;
 };
 
-template <typename T>
-class DesignResult {
+template <typename T> class DesignResult
+{
 public:
     DesignResult(T value)
         : state_(std::move(value))
-    {
-    }
+    { }
     DesignResult(DesignError error)
         : state_(std::move(error))
-    {
-    }
+    { }
 
     explicit operator bool() const { return std::holds_alternative<T>(state_); }
     bool has_value() const { return std::holds_alternative<T>(state_); }

@@ -7,13 +7,15 @@
 
 namespace quarn {
 
-struct ConcreteGrade {
+struct ConcreteGrade
+{
     std::string_view name;
     float fc; // design compressive strength
     float ft; // design tensile strength
 };
 
-struct SteelGrade {
+struct SteelGrade
+{
     std::string_view name;
     float fy; // design tensile strength
 };

@@ -10,7 +10,8 @@ inline constexpr std::string_view kOverReinforcedTitle = "超筋信息";
 
 // The window plugs in a modal message box; tests plug in a recorder. The call returns only once
 // the engineer has dismissed the message, so the design goes on after it, with a steel area of 0.
-class OverReinforcementNotifier {
+class OverReinforcementNotifier
+{
 public:
     virtual ~OverReinforcementNotifier() = default;
     virtual void NotifyOverReinforced() = 0;

@@ -8,7 +8,8 @@
 
 namespace quarn {
 
-struct SlabInputs {
+struct SlabInputs
+{
     float g = 0; // characteristic dead load, kN/m²
     float q = 0; // characteristic live load, kN/m²
     float L = 0; // projection length, m
@@ -20,7 +21,8 @@ struct SlabInputs {
 };
 
 // Load combinations and the actions at the root (steps 1 to 5).
-struct SlabActions {
+struct SlabActions
+{
     float q1 = 0; // 1.2 dead + 1.4 live, kN/m
     float q2 = 0; // 1.35 dead + 0.7 × 1.4 live, kN/m
     float qd = 0; // governing design load, kN/m
@@ -29,14 +31,16 @@ struct SlabActions {
 };
 
 // Strengths of the two grades, N/mm².
-struct Strengths {
+struct Strengths
+{
     float fc = 0;
     float ft = 0;
     float fy = 0;
 };
 
 // Required steel and the two ratios (steps 7 to 9).
-struct SlabSteel {
+struct SlabSteel
+{
     float As = 0; // mm² per metre width
     float rhoMin = 0; // %
     std::string rhoMinNote; // "45ft/fy" or "0.2%"
@@ -44,14 +48,16 @@ struct SlabSteel {
     std::string rhoText; // FormatSingle(rho)
 };
 
-struct SlabResults {
+struct SlabResults
+{
     SlabActions actions;
     Strengths strengths;
     SlabSteel steel;
 };
 
 // The five texts the slab result fields show.
-struct SlabResultTexts {
+struct SlabResultTexts
+{
     std::string moment; // Text6
     std::string shear; // Text7
     std::string steelArea; // Textas
@@ -65,8 +71,8 @@ float max(float a, float b);
 // The steps in the order the Calculate command runs them, so that the window can show the moment
 // and shear before it reads the grade lists.
 DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in);
-DesignResult<Strengths> LookUpStrengths(const std::string &concreteGrade,
-    const std::string &steelGrade);
+DesignResult<Strengths> LookUpStrengths(
+    const std::string &concreteGrade, const std::string &steelGrade);
 DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions &actions,
     const Strengths &strengths, OverReinforcementNotifier &notifier);
 

@@ -1,4 +1,5 @@
-// The calculation sheet: the design steps written out with the numbers put in, lines joined by CRLF.
+// The calculation sheet: the design steps written out with the numbers put in, lines joined by
+// CRLF.
 #pragma once
 
 #include <string>

@@ -16,18 +16,16 @@ enum class ParseError {
 };
 
 // The value of a conversion, or why there is none. Failures are values, never exceptions.
-template <typename T>
-class Parsed {
+template <typename T> class Parsed
+{
 public:
     constexpr Parsed(T value)
         : value_(value)
         , ok_(true)
-    {
-    }
+    { }
     constexpr Parsed(ParseError error)
         : error_(error)
-    {
-    }
+    { }
 
     constexpr explicit operator bool() const { return ok_; }
     constexpr bool has_value() const { return ok_; }
@@ -43,32 +41,32 @@ private:
 
 namespace NumberText {
 
-    // A decimal number: optional spaces, an optional sign, digits with at most one point (digits on
-    // at least one side of it), an optional exponent, optional spaces. The decimal value is rounded
-    // straight to the target type (never through a wider type first). A value too small for the type
-    // rounds to a signed zero; one too large is OutOfRange.
-    Parsed<float> ParseSingle(std::string_view text);
-    Parsed<double> ParseDouble(std::string_view text);
-    // The same grammar, then ToShort.
-    Parsed<std::int16_t> ParseShort(std::string_view text);
+// A decimal number: optional spaces, an optional sign, digits with at most one point (digits on
+// at least one side of it), an optional exponent, optional spaces. The decimal value is rounded
+// straight to the target type (never through a wider type first). A value too small for the type
+// rounds to a signed zero; one too large is OutOfRange.
+Parsed<float> ParseSingle(std::string_view text);
+Parsed<double> ParseDouble(std::string_view text);
+// The same grammar, then ToShort.
+Parsed<std::int16_t> ParseShort(std::string_view text);
 
-    // True when the text follows the grammar above (whatever the range of its value).
-    bool IsNumberText(std::string_view text);
+// True when the text follows the grammar above (whatever the range of its value).
+bool IsNumberText(std::string_view text);
 
-    // 7 significant digits for a 32-bit value, 15 for a 64-bit one; positional notation for
-    // decimal exponents -4 to P-1, otherwise d.dddE+XX; no zero before the point, no trailing
-    // zeros; an exact tie at the last kept digit goes to the even digit. The value must be finite.
-    std::string FormatSingle(float x);
-    std::string FormatDouble(double x);
-    std::string FormatShort(std::int16_t n);
+// 7 significant digits for a 32-bit value, 15 for a 64-bit one; positional notation for
+// decimal exponents -4 to P-1, otherwise d.dddE+XX; no zero before the point, no trailing
+// zeros; an exact tie at the last kept digit goes to the even digit. The value must be finite.
+std::string FormatSingle(float x);
+std::string FormatDouble(double x);
+std::string FormatShort(std::int16_t n);
 
-    // Round to n decimals in double precision, an exact half going to the even integer.
-    float RoundHalfEven(float x, int n);
-    double RoundHalfEven(double x, int n);
+// Round to n decimals in double precision, an exact half going to the even integer.
+float RoundHalfEven(float x, int n);
+double RoundHalfEven(double x, int n);
 
-    // The nearest integer, an exact half going to the even one; OutOfRange outside 16 bits
-    // (and for a value that is not finite).
-    Parsed<std::int16_t> ToShort(double x);
+// The nearest integer, an exact half going to the even one; OutOfRange outside 16 bits
+// (and for a value that is not finite).
+Parsed<std::int16_t> ToShort(double x);
 
 } // namespace NumberText
 } // namespace quarn

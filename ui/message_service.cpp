@@ -5,8 +5,8 @@
 
 namespace quarn {
 
-MessageAnswer MessageBoxService::show(QWidget *parent, const QString &text, const QString &title,
-    MessageButtons buttons)
+MessageAnswer MessageBoxService::show(
+    QWidget *parent, const QString &text, const QString &title, MessageButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);

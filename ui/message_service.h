@@ -11,18 +11,20 @@ enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
 // Every box the windows show goes through this, so that tests can answer boxes without a person.
-class MessageService {
+class MessageService
+{
 public:
     virtual ~MessageService() = default;
     // Blocks until the box is dismissed. OK is the default button; Esc and the close box answer
     // Cancel (or OK when OK is the only button).
-    virtual MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
-        MessageButtons buttons)
+    virtual MessageAnswer show(
+        QWidget *parent, const QString &text, const QString &title, MessageButtons buttons)
         = 0;
 };
 
 // The real modal box, with the Chinese button captions 确定 and 取消.
-class MessageBoxService final : public MessageService {
+class MessageBoxService final : public MessageService
+{
 public:
     MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
         MessageButtons buttons) override;

@@ -1,0 +1,127 @@
+#include "engine/slab_design.h"
+
+#include <cmath>
+
+#include "engine/grades.h"
+#include "engine/section_reinforcement.h"
+#include "engine/stored_value.h"
+#include "text/number_text.h"
+
+namespace quarn {
+namespace {
+
+// 0.7 × 1.4 as the double product (0.97999999999999987), not the double nearest 0.98.
+constexpr double kLiveFactorSecond = 0.7 * 1.4;
+// The slab is designed as a strip one metre wide.
+constexpr float kStripWidth = 1000.0f;
+// Floor of the minimum ratio, in per cent.
+constexpr float kRhoFloor = 0.2f;
+
+std::optional<DesignError> FirstError(std::initializer_list<std::optional<DesignError>> checks)
+{
+    for (const auto &check : checks)
+        if (check)
+            return check;
+    return std::nullopt;
+}
+
+} // namespace
+
+float max(float a, float b)
+{
+    return a >= b ? a : b;
+}
+
+DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in)
+{
+    SlabActions out;
+    out.q1 = static_cast<float>(double(in.g) * 1.2 + double(in.q) * 1.4);
+    out.q2 = static_cast<float>(double(in.q) * kLiveFactorSecond + double(in.g) * 1.35);
+    out.qd = max(out.q1, out.q2);
+    out.M = static_cast<float>(
+        std::pow(double(in.L), 2) * (double(out.qd) * 0.5) + double(in.P) * in.L);
+    out.V = static_cast<float>(double(out.qd) * in.L + in.P);
+    if (auto error = FirstError({ CheckStored(out.q1, "组合一q1"), CheckStored(out.q2, "组合二q2"),
+            CheckStored(out.M, "弯矩M"), CheckStored(out.V, "剪力V") }))
+        return *error;
+    return out;
+}
+
+DesignResult<Strengths> LookUpStrengths(
+    const std::string &concreteGrade, const std::string &steelGrade)
+{
+    const auto steel = FindSteelGrade(steelGrade);
+    if (!steel)
+        return DesignError { "钢筋等级“" + steelGrade
+            + "”没有强度设计值，无法计算配筋。请从列表中选择钢筋等级。" };
+    const auto concrete = FindConcreteGrade(concreteGrade);
+    if (!concrete)
+        return DesignError { "混凝土强度等级“" + concreteGrade
+            + "”没有强度设计值，无法计算配筋。请从列表中选择混凝土强度等级。" };
+    return Strengths { concrete->fc, concrete->ft, steel->fy };
+}
+
+DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions &actions,
+    const Strengths &strengths, OverReinforcementNotifier &notifier)
+{
+    SlabSteel out;
+    const auto As = ass1(actions.M, strengths.fc, strengths.fy, kStripWidth, in.h, in.c, notifier);
+    if (!As)
+        return DesignError { "雨篷板：" + As.error().message };
+    out.As = *As;
+
+    // 0.45 ft/fy expressed in per cent; the floor wins a tie.
+    out.rhoMin = static_cast<float>(double(strengths.ft) * 45 / strengths.fy);
+    out.rhoMinNote = "45ft/fy";
+    if (kRhoFloor >= out.rhoMin) {
+        out.rhoMin = kRhoFloor;
+        out.rhoMinNote = "0.2%";
+    }
+
+    // The actual ratio takes its effective depth 5 mm below the cover, not the 15 mm of ass1.
+    const double section = (double(in.h) - in.c - 5) * 1000;
+    if (section == 0)
+        return DesignError {
+            "雨篷板：h-保护层厚度-5为零，无法计算实际配筋率。请检查板厚和保护层厚度。"
+        };
+    out.rho = static_cast<float>(double(out.As) * 100 / section);
+    if (auto error = CheckStored(out.rho, "实际配筋率"))
+        return *error;
+    out.rhoText = NumberText::FormatSingle(out.rho);
+    return out;
+}
+
+DesignResult<SlabResults> DesignSlab(const SlabInputs &in, OverReinforcementNotifier &notifier)
+{
+    const auto actions = ComputeSlabActions(in);
+    if (!actions)
+        return actions.error();
+    const auto strengths = LookUpStrengths(in.concreteGrade, in.steelGrade);
+    if (!strengths)
+        return strengths.error();
+    const auto steel = ComputeSlabSteel(in, *actions, *strengths, notifier);
+    if (!steel)
+        return steel.error();
+    return SlabResults { *actions, *strengths, *steel };
+}
+
+std::string ZeroPrefixedRatio(const std::string &ratioText)
+{
+    return "0" + ratioText;
+}
+
+SlabResultTexts MakeSlabResultTexts(const SlabResults &results)
+{
+    using namespace NumberText;
+    // The actual ratio goes through its 7-digit text before it is rounded to two decimals.
+    const double rhoFromText = ParseDouble(results.steel.rhoText).value();
+    return SlabResultTexts {
+        FormatSingle(results.actions.M),
+        FormatSingle(results.actions.V),
+        FormatSingle(results.steel.As),
+        ZeroPrefixedRatio(FormatDouble(RoundHalfEven(rhoFromText, 2))),
+        ZeroPrefixedRatio(FormatSingle(RoundHalfEven(results.steel.rhoMin, 2))),
+    };
+}
+
+} // namespace quarn

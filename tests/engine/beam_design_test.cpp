@@ -1,0 +1,71 @@
+#include "engine/beam_design.h"
+
+#include <gtest/gtest.h>
+
+#include "recording_notifier.h"
+#include "tests/engine/default_inputs.h"
+#include "text/number_text.h"
+
+namespace quarn {
+namespace {
+
+using NumberText::FormatSingle;
+using testing::DefaultBeam;
+using testing::RecordingNotifier;
+
+TEST(BeamDesign, ReproducesTheDefaultExample)
+{
+    RecordingNotifier notifier;
+    const auto r = DesignBeam(DefaultBeam(), notifier);
+    ASSERT_TRUE(r) << r.error().message;
+    EXPECT_EQ(FormatSingle(r->actions.gb), "1");
+    EXPECT_EQ(FormatSingle(r->actions.qb), "23");
+    EXPECT_EQ(FormatSingle(r->actions.Mb), "11.5");
+    EXPECT_EQ(FormatSingle(r->Asb), "395.8096");
+    EXPECT_EQ(notifier.count, 0);
+}
+
+TEST(BeamDesign, ListSizesComeBackExactlyAfterTheMetreRoundTrip)
+{
+    for (const float mm : { 200.f, 240.f, 250.f, 300.f, 350.f, 370.f, 400.f, 450.f, 500.f, 550.f })
+        EXPECT_EQ(MetresToMillimetres(MillimetresToMetres(mm)), mm) << mm;
+}
+
+TEST(BeamDesign, OverReinforcedBeamCarriesOnWithZeroSteel)
+{
+    BeamInputs in = DefaultBeam();
+    in.L0 = 6;
+    RecordingNotifier notifier;
+    const auto r = DesignBeam(in, notifier);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(notifier.count, 1);
+    EXPECT_EQ(r->Asb, 0.0f);
+    EXPECT_EQ(FormatSingle(r->actions.Mb), "103.5");
+}
+
+TEST(BeamDesign, StopsWithAMessageNamingTheCause)
+{
+    struct Case
+    {
+        const char *name;
+        BeamInputs in;
+    };
+    BeamInputs zeroWidth = DefaultBeam();
+    zeroWidth.b = 0;
+    BeamInputs shallow = DefaultBeam();
+    shallow.cb = 185;
+    BeamInputs noConcrete = DefaultBeam(15.8f, 0);
+    BeamInputs hugeSpan = DefaultBeam();
+    hugeSpan.L0 = 1e30f;
+    for (const Case &c : { Case { "zero width", zeroWidth }, Case { "no effective depth", shallow },
+             Case { "no concrete strength", noConcrete }, Case { "moment overflows", hugeSpan } }) {
+        RecordingNotifier notifier;
+        const auto r = DesignBeam(c.in, notifier);
+        ASSERT_FALSE(r) << c.name;
+        EXPECT_FALSE(r.error().message.empty()) << c.name;
+        EXPECT_EQ(notifier.count, 0) << c.name;
+    }
+}
+
+} // namespace
+} // namespace quarn

@@ -1,0 +1,169 @@
+#include "text/number_text.h"
+
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace quarn::NumberText {
+namespace {
+
+struct SingleFormatCase
+{
+    float value;
+    const char *text;
+};
+
+TEST(FormatSingle, WritesSevenDigitsWithoutLeadingZeroOrTrailingZeros)
+{
+    const SingleFormatCase cases[] = {
+        { 12.225f, "12.225" }, // stored as 12.2249994…
+        { 533.2565f, "533.2565" },
+        { 0.2f, ".2" },
+        { -0.05f, "-.05" },
+        { 0.000015f, "1.5E-05" },
+        { 1e7f, "1E+07" },
+        { 12345678.0f, "1.234568E+07" },
+        { 0.00001f, "1E-05" },
+        { 0.0001f, ".0001" },
+        { 100.0f, "100" },
+        { 0.0f, "0" },
+        { -0.0f, "0" },
+        { -0.5f, "-.5" },
+        { 9999999.0f, "9999999" },
+        { 1022.5625f, "1022.562" }, // exact tie: to the even digit
+        { 1234567.5f, "1234568" }, // exact tie: to the even digit, upwards
+        { 0.4266052f, ".4266052" },
+        { 3.4028235e38f, "3.402823E+38" },
+        { 1e-45f, "1.401298E-45" },
+        { 1e-40f, "9.999946E-41" },
+        { 1e30f, "1E+30" },
+        { 1e-10f, "1E-10" },
+        { 123456.7f, "123456.7" },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(FormatSingle(c.value), c.text) << "value " << c.value;
+}
+
+TEST(FormatDouble, WritesFifteenDigits)
+{
+    const std::pair<double, const char *> cases[] = {
+        { 0.43, ".43" },
+        { 1.03, "1.03" },
+        { 0.0, "0" },
+        { 1.0 / 3, ".333333333333333" },
+        { 1e15, "1E+15" },
+        { 123456789012345.0, "123456789012345" },
+        { -2.5e-5, "-2.5E-05" },
+    };
+    for (const auto &[value, text] : cases)
+        EXPECT_EQ(FormatDouble(value), text) << "value " << value;
+}
+
+TEST(FormatShort, WritesSignedDigits)
+{
+    EXPECT_EQ(FormatShort(150), "150");
+    EXPECT_EQ(FormatShort(-32768), "-32768");
+    EXPECT_EQ(FormatShort(0), "0");
+}
+
+TEST(ParseSingle, AcceptsTheDecimalGrammar)
+{
+    const std::pair<const char *, float> cases[] = {
+        { ".4266052", 0.4266052f },
+        { "1.5", 1.5f },
+        { " +.5 ", 0.5f },
+        { "5.", 5.0f },
+        { "1E-05", 1e-5f },
+        { "1e+3", 1000.0f },
+        { "-0", -0.0f },
+        { "0012.225", 12.225f },
+        { "1e-46", 0.0f }, // below the smallest subnormal: rounds to zero
+        { "-1e-46", -0.0f },
+        { "3.4028235e38", 3.4028235e38f },
+        { "0e99999999999999999999", 0.0f },
+    };
+    for (const auto &[text, value] : cases) {
+        const auto parsed = ParseSingle(text);
+        ASSERT_TRUE(parsed) << '"' << text << '"';
+        EXPECT_EQ(*parsed, value) << '"' << text << '"';
+        EXPECT_EQ(std::signbit(*parsed), std::signbit(value)) << '"' << text << '"';
+    }
+}
+
+TEST(ParseSingle, RoundsTheDecimalTextStraightToThirtyTwoBits)
+{
+    // 1.00000005960464477539062500000000001 lies just above the midpoint between 1 and the
+    // next float; through a double it would land on the midpoint and round to even (1).
+    const auto parsed = ParseSingle("1.00000005960464477539062500000000001");
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(*parsed, std::nextafter(1.0f, 2.0f));
+}
+
+TEST(ParseSingle, RefusesWhatIsNotANumber)
+{
+    const char *cases[] = { "", " ", ".", "1.2.3", "1e", "1e+", "e5", "+", "-", "--1", "+-1", "1,5",
+        "0x10", "inf", "nan", "1 2", "\t1", "1f", "１２", "5\n" };
+    for (const char *text : cases) {
+        const auto parsed = ParseSingle(text);
+        ASSERT_FALSE(parsed) << '"' << text << '"';
+        EXPECT_EQ(parsed.error(), ParseError::NotANumber) << '"' << text << '"';
+        EXPECT_FALSE(IsNumberText(text)) << '"' << text << '"';
+    }
+}
+
+TEST(ParseSingle, ReportsOverflow)
+{
+    for (const char *text : { "1e39", "-1e39", "3.4028236e38", "1e99999999999999" }) {
+        const auto parsed = ParseSingle(text);
+        ASSERT_FALSE(parsed) << text;
+        EXPECT_EQ(parsed.error(), ParseError::OutOfRange) << text;
+    }
+    EXPECT_TRUE(ParseDouble("1e39"));
+    EXPECT_EQ(ParseDouble("1e309").error(), ParseError::OutOfRange);
+    EXPECT_EQ(*ParseDouble("1e-400"), 0.0);
+}
+
+TEST(ParseShort, RoundsHalvesToEven)
+{
+    const std::pair<const char *, int> cases[] = {
+        { "2.5", 2 },
+        { "3.5", 4 },
+        { "02", 2 },
+        { "-0.5", 0 },
+        { "32767.4", 32767 },
+        { "-32768", -32768 },
+    };
+    for (const auto &[text, value] : cases) {
+        const auto parsed = ParseShort(text);
+        ASSERT_TRUE(parsed) << text;
+        EXPECT_EQ(*parsed, value) << text;
+    }
+    EXPECT_EQ(ParseShort("32767.5").error(), ParseError::OutOfRange);
+    EXPECT_EQ(ParseShort("-32769").error(), ParseError::OutOfRange);
+    EXPECT_EQ(ParseShort("x").error(), ParseError::NotANumber);
+}
+
+TEST(ToShort, RoundsToNearestEvenWithinSixteenBits)
+{
+    EXPECT_EQ(*ToShort(150.5), 150);
+    EXPECT_EQ(*ToShort(151.5), 152);
+    EXPECT_EQ(*ToShort(-150.5), -150);
+    EXPECT_EQ(*ToShort(149.9), 150);
+    EXPECT_FALSE(ToShort(32767.5));
+    EXPECT_FALSE(ToShort(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(ToShort(std::numeric_limits<double>::quiet_NaN()));
+}
+
+TEST(RoundHalfEven, RoundsToTwoDecimals)
+{
+    EXPECT_EQ(RoundHalfEven(0.2357143f, 2), 0.24f);
+    EXPECT_EQ(RoundHalfEven(0.4266052, 2), 0.43);
+    EXPECT_EQ(RoundHalfEven(0.125, 2), 0.12);
+    EXPECT_EQ(RoundHalfEven(0.375, 2), 0.38);
+    EXPECT_EQ(RoundHalfEven(0.2f, 2), 0.2f);
+    EXPECT_EQ(FormatSingle(RoundHalfEven(0.2f, 2)), ".2");
+}
+
+} // namespace
+} // namespace quarn::NumberText

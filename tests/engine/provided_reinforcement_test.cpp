@@ -1,0 +1,97 @@
+#include "engine/provided_reinforcement.h"
+
+#include <gtest/gtest.h>
+
+#include "text/number_text.h"
+
+namespace quarn {
+namespace {
+
+using namespace NumberText;
+
+// The slab's bar set as the window reads it: diameter and spacing texts, thickness text.
+struct SlabTexts
+{
+    std::string area, ratio;
+};
+SlabTexts ProvidedSlab(const char *d, const char *s, const char *h)
+{
+    const auto Asp = ProvidedSlabArea(*ParseSingle(d), *ParseSingle(s));
+    const auto rhoP = ProvidedSlabRatio(*Asp, *ParseDouble(h));
+    return { FormatSingle(*Asp), ProvidedSlabRatioText(*rhoP) };
+}
+
+TEST(ProvidedSlabSteel, ReproducesTheBarSetTable)
+{
+    struct Case
+    {
+        const char *d, *s, *h, *area, *ratio;
+    };
+    const Case cases[] = {
+        { "6", "100", "150", "282.6", "0.19" },
+        { "08", "150", "150", "334.9333", "0.22" },
+        { "10", "200", "150", "392.5", "0.26" },
+        { "12", "100", "150", "1130.4", "0.75" },
+        { "14", "100", "150", "1538.6", "01.03" },
+        { "18", "100", "150", "2543.4", "01.7" },
+        { "6", "100", "120", "282.6", "0.24" },
+        { "10", "150", "150", "523.3333", "0.35" },
+        { "0", "100", "150", "0", "00" },
+    };
+    for (const Case &c : cases) {
+        const SlabTexts t = ProvidedSlab(c.d, c.s, c.h);
+        EXPECT_EQ(t.area, c.area) << c.d << "@" << c.s;
+        EXPECT_EQ(t.ratio, c.ratio) << c.d << "@" << c.s;
+    }
+}
+
+struct BeamTexts
+{
+    std::string area, ratio;
+};
+// Reads the area back from its text, as the window does.
+BeamTexts ProvidedBeam(const char *n, const char *d, const char *H, const char *cb, const char *B)
+{
+    const auto Asp = ProvidedBeamArea(*ParseShort(n), *ParseSingle(d));
+    const std::string area = FormatSingle(*Asp);
+    const auto rhoP
+        = ProvidedBeamRatio(*ParseSingle(area), *ParseSingle(H), *ParseSingle(cb), *ParseSingle(B));
+    return { area, ProvidedBeamRatioText(*rhoP) };
+}
+
+TEST(ProvidedBeamSteel, ReproducesTheBarSetTable)
+{
+    struct Case
+    {
+        const char *n, *d, *cb, *area, *ratio;
+    };
+    const Case cases[] = {
+        { "2", "12", "25", "226.08", ".69" },
+        { "02", "14", "25", "307.72", ".93" },
+        { "02", "16", "25", "401.92", "1.22" },
+        { "03", "25", "25", "1471.875", "4.46" },
+        { "06", "25", "25", "2943.75", "8.92" },
+        { "3.5", "12", "25", "452.16", "1.37" }, // 3.5 bars count as 4
+        { "2.5", "12", "25", "226.08", ".69" }, // 2.5 bars count as 2
+        { "2", "12", "200", "226.08", "-11.3" }, // negative effective depth is shown as it is
+        { "2", "0", "25", "0", "0" },
+    };
+    for (const Case &c : cases) {
+        const BeamTexts t = ProvidedBeam(c.n, c.d, "200", c.cb, "200");
+        EXPECT_EQ(t.area, c.area) << c.n << "x" << c.d;
+        EXPECT_EQ(t.ratio, c.ratio) << c.n << "x" << c.d;
+    }
+}
+
+TEST(ProvidedSteel, RefusesZeroDivisors)
+{
+    EXPECT_FALSE(ProvidedSlabArea(6, 0));
+    EXPECT_FALSE(ProvidedSlabRatio(282.6f, 0));
+    EXPECT_FALSE(ProvidedBeamRatio(226.08f, 200, 25, 0));
+    EXPECT_FALSE(ProvidedBeamRatio(226.08f, 200, 190, 200)); // h0 = 0
+    EXPECT_FALSE(ProvidedSlabArea(1e30f, 1)); // area overflows
+    EXPECT_FALSE(ProvidedBeamArea(32767, 1e18f));
+}
+
+} // namespace
+} // namespace quarn
