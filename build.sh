@@ -1,7 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds, runs and tests Quarn on Debian 12.
 #   ./build.sh run    install what is missing, build in Release and start the program
-#   ./build.sh test   install what is missing, build in Release and run every test
+#   ./build.sh test   install what is missing, build in Release and run every test, then build
+#                     and run them once more under AddressSanitizer and UBSan (build-asan)
+#   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
+#                     Windows and run them under qemu and wine
+#   ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and libFuzzer (build-fuzz) and
+#                     run each for SECONDS, 60 by default
+#   ./build.sh exhaustive  check the number texts of all 2^32 32-bit float patterns on all cores
+#   ./build.sh bench  install what is missing, build in Release, run the benchmarks and the start-up
+#                     measurement, and print one summary table
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -13,7 +21,15 @@ base_packages=(
   build-essential cmake ninja-build pkg-config clang clang-14 libclang-rt-14-dev
   qt6-base-dev qt6-translations-l10n fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils desktop-file-utils
+  xvfb xauth x11-utils libx11-dev libxcb-damage0-dev desktop-file-utils
+)
+
+# What `./build.sh cross` needs besides: cross compilers for aarch64 Linux and 64-bit Windows, and
+# qemu and wine to run their test programs here. GoogleTest is built from libgtest-dev's sources.
+cross_packages=(
+  cmake ninja-build libgtest-dev
+  g++-aarch64-linux-gnu qemu-user
+  g++-mingw-w64-x86-64 wine wine64
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is
@@ -44,11 +60,18 @@ configure_and_build() {
   cmake --build "$dir" -j "$jobs"
 }
 
+# True when Qt will find a screen to open its window on: a Wayland session or an X server that
+# answers (a stale DISPLAY makes Qt abort just as a missing one does).
+has_display() {
+  [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
+  [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
+}
+
 cmd_run() {
   ensure_packages "${base_packages[@]}"
   configure_and_build build
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "No display found. To run Quarn without one: xvfb-run -a ./build/app/quarn"
+  if ! has_display; then
+    echo "No display found. To run Quarn without one: xvfb-run -a ./build/app/quarn" >&2
     exit 1
   fi
   exec ./build/app/quarn
@@ -58,13 +81,96 @@ cmd_test() {
   ensure_packages "${base_packages[@]}"
   configure_and_build build
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+  # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined
+  # behaviour stops the test that meets it, and so fails the run.
+  configure_and_build build-asan -DQUARN_SANITIZE=ON
+  (cd build-asan && QT_QPA_PLATFORM=offscreen UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --output-on-failure -j "$jobs")
+}
+
+# Builds the engine and its tests for aarch64 Linux and for Windows, and runs the tests under qemu
+# and wine: the results must read the same as on x86-64 Linux.
+cmd_cross() {
+  ensure_packages "${cross_packages[@]}"
+  local target
+  for target in aarch64:aarch64-linux-gnu mingw:x86_64-w64-mingw32; do
+    local dir="build-${target%%:*}"
+    configure_and_build "$dir" -DQUARN_BUILD_UI=OFF \
+      -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/${target#*:}.cmake"
+    (cd "$dir" && ctest --output-on-failure -j "$jobs")
+  done
+}
+
+# Runs one fuzz target for the given seconds from its seed corpus and prints executions, corpus
+# size and crashes. New inputs go to build-fuzz/fuzz/found/NAME, crashing ones to
+# build-fuzz/fuzz/crashes/NAME (emptied first); the whole output is in build-fuzz/fuzz/NAME.log.
+run_fuzzer() {
+  local name="$1" seconds="$2"
+  local found="build-fuzz/fuzz/found/$name" crashes="build-fuzz/fuzz/crashes/$name"
+  local log="build-fuzz/fuzz/$name.log"
+  rm -rf "$crashes"
+  mkdir -p "$found" "$crashes"
+  "build-fuzz/fuzz/${name}_fuzzer" "$found" "fuzz/corpus/$name" -dict="fuzz/$name.dict" \
+    -max_total_time="$seconds" -timeout=10 -print_final_stats=1 -artifact_prefix="$crashes/" \
+    >"$log" 2>&1 || true
+  local executions size crashed
+  executions="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")"
+  size="$(grep -o 'corp: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || true)"
+  crashed="$(find "$crashes" -type f | wc -l)"
+  printf '%-12s %12s executions   corpus %6s   crashes %s\n' \
+    "$name" "${executions:-?}" "${size:-?}" "$crashed"
+  if [ "$crashed" -ne 0 ]; then
+    find "$crashes" -type f
+    grep -A 12 -E '^(broken:|==[0-9]+==ERROR|.*runtime error)' "$log" | head -n 40 || true
+    return 1
+  fi
+}
+
+# Fuzzes every target that has a seed corpus in fuzz/corpus/, one after the other.
+cmd_fuzz() {
+  local seconds="${1:-60}"
+  ensure_packages "${base_packages[@]}"
+  configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUARN_FUZZ=ON \
+    -DQUARN_BUILD_UI=OFF -DQUARN_BUILD_TESTS=OFF -DQUARN_BUILD_BENCH=OFF
+  local corpus failed=0
+  for corpus in fuzz/corpus/*/; do
+    run_fuzzer "$(basename "$corpus")" "$seconds" || failed=1
+  done
+  return "$failed"
+}
+
+# FormatSingle against the C library's %.6e for every 32-bit float pattern, on every core.
+cmd_exhaustive() {
+  ensure_packages "${base_packages[@]}"
+  configure_and_build build
+  ./build/tests/exhaustive/float_format_check --all
+}
+
+# The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window;
+# each program appends its rows to one table, printed at the end.
+cmd_bench() {
+  ensure_packages "${base_packages[@]}"
+  configure_and_build build
+  local summary
+  summary="$(mktemp)"
+  ./build/bench/engine_bench --summary="$summary"
+  ./build/bench/window_bench --summary="$summary"
+  ./build/bench/startup --summary="$summary"
+  echo
+  echo "Summary: medians; ratios are Quarn / reference"
+  cat "$summary"
+  rm -f "$summary"
 }
 
 case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
+  cross) cmd_cross ;;
+  fuzz) cmd_fuzz "${2:-60}" ;;
+  exhaustive) cmd_exhaustive ;;
+  bench) cmd_bench ;;
   *)
-    echo "usage: ./build.sh run|test" >&2
+    echo "usage: ./build.sh run|test|cross|fuzz [SECONDS]|exhaustive|bench" >&2
     exit 2
     ;;
 esac

@@ -2,15 +2,25 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
-class frmAbout : public QDialog {
+class frmAbout : public QDialog
+{
     Q_OBJECT
 public:
-    // Opens a new About window, modeless and without an owner. It hides nothing itself; when it
-    // closes (OK, Enter, Esc, its close box) it shows mainWindow again and destroys itself.
+    // Opens a new About window, modeless and without a parent widget. It hides nothing itself;
+    // when it closes (OK, Enter, Esc, its close box) it shows mainWindow again and destroys
+    // itself.
     static frmAbout *open(QWidget *mainWindow);
+
+    // Every way of closing ends here: OK and Enter accept, Esc and the close box reject.
+    void done(int result) override;
 
 private:
     explicit frmAbout(QWidget *mainWindow);
-    QWidget *mainWindow_;
+    void buildControls();
+    void load();
+    void fitLabelTexts();
+
+    QPointer<QWidget> mainWindow_;
 };

@@ -1,0 +1,62 @@
+# Desktop install of the program and its Debian package.
+#   cmake --install build --prefix /usr/local      the program, its menu entry and its icons
+#   (cd build && cpack -G DEB)                     quarn_<version>_<arch>.deb
+include(GNUInstallDirs)
+
+# Without the windows there is no program to install.
+if(NOT TARGET quarn)
+  return()
+endif()
+
+install(TARGETS quarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/quarn.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+
+# The icon in the hicolor theme: one drawing per size folder, each under the program's name so the
+# menu entry's Icon=quarn finds it. Pairs of size folder and drawing.
+set(quarn_icons
+  scalable quarn.svg
+  32x32 quarn-32.png
+  64x64 quarn-64.png
+)
+while(quarn_icons)
+  list(POP_FRONT quarn_icons size drawing)
+  get_filename_component(extension ${drawing} LAST_EXT)
+  install(FILES ${PROJECT_SOURCE_DIR}/icons/${drawing}
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+    RENAME quarn${extension})
+endwhile()
+
+if(QUARN_BUILD_TESTS)
+  # Installs into a fresh folder of the build tree and checks what lands there.
+  add_test(NAME install_tree
+    COMMAND ${CMAKE_COMMAND}
+      -DQUARN_BUILD_DIR=${PROJECT_BINARY_DIR}
+      -DQUARN_PREFIX=${PROJECT_BINARY_DIR}/install-tree-test
+      -P ${PROJECT_SOURCE_DIR}/packaging/check_install_tree.cmake)
+endif()
+
+# The Debian package. Its dependencies are those dpkg-shlibdeps reads off the executable (the Qt 6
+# Widgets, Gui and Core libraries, the C++ runtime; the X11 platform plugin comes with the Gui
+# library), plus what the program needs at run time without linking it: Qt's own Chinese
+# translations for the standard dialogs and context menus, and a font with the Chinese glyphs.
+set(CPACK_PACKAGE_NAME quarn)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Canopy slab and beam design calculator")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Quarn designs a reinforced-concrete cantilever canopy slab and the beam over the opening that\n\
+carries it, by the Chinese concrete design rules: load combinations, root moment and shear,\n\
+required steel area and reinforcement ratios, and a step-by-step calculation sheet.\n\
+The program speaks Simplified Chinese.")
+if(DEFINED QUARN_AUTHOR_NAME AND DEFINED QUARN_AUTHOR_EMAIL)
+  set(CPACK_PACKAGE_CONTACT "${QUARN_AUTHOR_NAME} <${QUARN_AUTHOR_EMAIL}>")
+else()
+  set(CPACK_PACKAGE_CONTACT "Quarn <quarn@example.com>")
+endif()
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-noto-cjk")
+include(CPack)

@@ -1,0 +1,132 @@
+// Any byte string through the three parsers. What is accepted must follow the grammar and carry
+// the correctly rounded value (the C library's strtof/strtod are the reference), and every
+// accepted finite value, formatted and parsed again, must stay within half a unit of the last
+// kept digit.
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "fuzz/decimal_round_trip.h"
+#include "fuzz/fuzz_check.h"
+#include "fuzz/number_grammar.h"
+#include "text/number_text.h"
+
+namespace quarn::fuzz {
+namespace {
+
+using NumberText::FormatShort;
+using NumberText::ParseShort;
+
+std::string_view WithoutSpaces(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+// The C library's reading of a text the grammar accepts. strtof and strtod take more forms
+// than the grammar ("inf", hexadecimal, other blanks), so they are asked only about texts the
+// grammar has already accepted; they stop at the first space, so the spaces go first.
+template <typename T> T ReferenceValue(std::string_view text)
+{
+    const std::string number(WithoutSpaces(text));
+    char *end = nullptr;
+    errno = 0;
+    T value;
+    if constexpr (sizeof(T) == sizeof(float))
+        value = std::strtof(number.c_str(), &end);
+    else
+        value = std::strtod(number.c_str(), &end);
+    Check(end == number.c_str() + number.size(), "the C library reads the whole grammar text",
+        Quoted(text));
+    return value;
+}
+
+template <typename T> bool SameBits(T a, T b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+template <typename T>
+void CheckFloatingParse(std::string_view text, bool grammar, const char *type,
+    Parsed<T> (*parse)(std::string_view), std::string (*format)(T), int precision)
+{
+    const Parsed<T> parsed = parse(text);
+    const std::string detail = std::string(type) + " of " + Quoted(text);
+    if (!grammar) {
+        Check(!parsed && parsed.error() == ParseError::NotANumber,
+            "a text outside the grammar is not a number", detail);
+        return;
+    }
+    const T reference = ReferenceValue<T>(text);
+    if (std::isinf(reference)) {
+        Check(!parsed && parsed.error() == ParseError::OutOfRange,
+            "a value beyond the type's range is OutOfRange", detail);
+        return;
+    }
+    Check(parsed.has_value(), "a grammar text within range is accepted", detail);
+    Check(SameBits(*parsed, reference),
+        "the value is the nearest of the type, sign of zero included", detail);
+
+    const std::string shown = format(*parsed);
+    const std::string trip = detail + " formats as " + Quoted(shown);
+    Check(FollowsNumberGrammar(shown), "the formatted text follows the grammar", trip);
+    const long double halfUnit = HalfUnit(CLibraryExponent(*parsed, precision), precision);
+    Check(TextWithinHalfUnit(*parsed, shown, halfUnit),
+        "the formatted text lies within half a unit of its last kept digit", trip);
+    const Parsed<T> again = parse(shown);
+    Check(again.has_value() && SameBits(*again, ReferenceValue<T>(shown)),
+        "the formatted text parses again to the nearest value", trip);
+    Check(ParsedWithinHalfUnitAndSpacing(*parsed, *again, halfUnit),
+        "formatted and parsed again, the value moves by at most half a unit of the last kept digit "
+        "and half the spacing of the type",
+        trip);
+}
+
+void CheckShortParse(std::string_view text, bool grammar)
+{
+    const Parsed<std::int16_t> parsed = ParseShort(text);
+    const std::string detail = std::string("ParseShort of ") + Quoted(text);
+    if (!grammar) {
+        Check(!parsed && parsed.error() == ParseError::NotANumber,
+            "a text outside the grammar is not a number", detail);
+        return;
+    }
+    // The text read as a 64-bit value, then the nearest integer with halves to even (the default
+    // rounding mode of nearbyint).
+    const double rounded = std::nearbyint(ReferenceValue<double>(text));
+    if (!(rounded >= -32768 && rounded <= 32767)) {
+        Check(!parsed && parsed.error() == ParseError::OutOfRange,
+            "a count beyond 16 bits is OutOfRange", detail);
+        return;
+    }
+    Check(parsed.has_value() && *parsed == rounded,
+        "the count is the nearest integer, halves to even", detail);
+    const Parsed<std::int16_t> again = ParseShort(FormatShort(*parsed));
+    Check(again.has_value() && *again == *parsed, "a formatted count parses back exactly", detail);
+}
+
+} // namespace
+} // namespace quarn::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using namespace quarn::fuzz;
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const bool grammar = FollowsNumberGrammar(text);
+    Check(quarn::NumberText::IsNumberText(text) == grammar, "IsNumberText agrees with the grammar",
+        Quoted(text));
+    CheckFloatingParse<float>(text, grammar, "ParseSingle", quarn::NumberText::ParseSingle,
+        quarn::NumberText::FormatSingle, 7);
+    CheckFloatingParse<double>(text, grammar, "ParseDouble", quarn::NumberText::ParseDouble,
+        quarn::NumberText::FormatDouble, 15);
+    CheckShortParse(text, grammar);
+    return 0;
+}

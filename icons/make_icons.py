@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Draws the Quarn icon: a doorway in a wall with a cantilever canopy slab over it.
+
+The drawing is a list of rectangles on a 32 x 32 grid, painted in order, all in the sixteen
+standard VGA colours so that the same drawing serves the 16-colour picture of the About window.
+Writes, next to this script:
+  quarn.svg              scalable drawing
+  quarn-32.png           32 x 32, true colour with transparency
+  quarn-64.png           64 x 64, true colour with transparency
+  quarn-16colour.png     32 x 32, 4-bit palette of the 16 colours, fuchsia transparent
+Only the Python standard library is used.  Run:  python3 icons/make_icons.py
+"""
+
+import pathlib
+import struct
+import zlib
+
+GRID = 32
+
+# The sixteen standard colours; index 13 (fuchsia) is the transparent key of the palette image.
+PALETTE = [
+    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
+    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
+]
+BLACK, MAROON, GREY, SILVER, RED, YELLOW, WHITE = 0, 1, 8, 7, 9, 11, 15
+TRANSPARENT = 13
+
+# (x, y, width, height, colour index), painted in this order on a transparent grid.
+SHAPES = [
+    (3, 3, 26, 26, GREY),  # wall, its outline
+    (4, 4, 24, 25, SILVER),  # wall face
+    (7, 14, 18, 1, GREY),  # shadow of the slab on the wall
+    (11, 14, 10, 15, BLACK),  # door opening
+    (12, 15, 8, 14, MAROON),  # door leaf
+    (17, 21, 2, 2, YELLOW),  # door handle
+    (6, 9, 20, 1, WHITE),  # lit top face of the canopy slab
+    (6, 10, 20, 3, GREY),  # front edge of the slab
+    (6, 13, 20, 1, BLACK),  # underside of the slab
+    (1, 29, 30, 1, BLACK),  # ground line
+    (2, 30, 28, 1, GREY),  # ground
+]
+# The top bars of the cantilever, seen end-on in the slab's front edge.
+SHAPES += [(x, 10, 1, 1, RED) for x in range(8, 25, 3)]
+
+
+def grid_indices():
+    cells = [[TRANSPARENT] * GRID for _ in range(GRID)]
+    for x, y, w, h, colour in SHAPES:
+        for row in range(y, y + h):
+            for col in range(x, x + w):
+                cells[row][col] = colour
+    return cells
+
+
+def png_chunk(kind, data):
+    body = kind + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png_file(width, height, colour_type, bit_depth, rows, extra_chunks=()):
+    header = struct.pack(">IIBBBBB", width, height, bit_depth, colour_type, 0, 0, 0)
+    raw = b"".join(b"\x00" + row for row in rows)  # filter type 0 on every row
+    return (
+        b"\x89PNG\r\n\x1a\n"
+        + png_chunk(b"IHDR", header)
+        + b"".join(extra_chunks)
+        + png_chunk(b"IDAT", zlib.compress(raw, 9))
+        + png_chunk(b"IEND", b"")
+    )
+
+
+def rgba_png(cells, scale):
+    rows = []
+    for cell_row in cells:
+        row = bytearray()
+        for index in cell_row:
+            rgb = PALETTE[index]
+            alpha = 0 if index == TRANSPARENT else 255
+            row += bytes((rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha)) * scale
+        rows.extend([bytes(row)] * scale)
+    size = GRID * scale
+    return png_file(size, size, 6, 8, rows)
+
+
+def palette_png(cells):
+    rows = [bytes((r[i] << 4) | r[i + 1] for i in range(0, GRID, 2)) for r in cells]
+    plte = b"".join(bytes((c >> 16, (c >> 8) & 0xFF, c & 0xFF)) for c in PALETTE)
+    trns = bytes(0 if i == TRANSPARENT else 255 for i in range(len(PALETTE)))
+    return png_file(GRID, GRID, 3, 4, rows, (png_chunk(b"PLTE", plte), png_chunk(b"tRNS", trns)))
+
+
+def svg_text():
+    lines = [
+        '<?xml version="1.0" encoding="UTF-8"?>',
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d"'
+        ' shape-rendering="crispEdges">' % (GRID * 2, GRID * 2, GRID, GRID),
+        "  <title>Quarn</title>",
+    ]
+    for x, y, w, h, colour in SHAPES:
+        lines.append(
+            '  <rect x="%d" y="%d" width="%d" height="%d" fill="#%06x"/>'
+            % (x, y, w, h, PALETTE[colour])
+        )
+    lines.append("</svg>")
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    here = pathlib.Path(__file__).resolve().parent
+    cells = grid_indices()
+    (here / "quarn.svg").write_text(svg_text(), encoding="utf-8")
+    (here / "quarn-32.png").write_bytes(rgba_png(cells, 1))
+    (here / "quarn-64.png").write_bytes(rgba_png(cells, 2))
+    (here / "quarn-16colour.png").write_bytes(palette_png(cells))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,457 @@
+#include "agreement_table.h"
+
+#include <bit>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/beam_design.h"
+#include "engine/provided_reinforcement.h"
+#include "engine/slab_design.h"
+#include "engine/thickness_rule.h"
+#include "recording_notifier.h"
+#include "text/calculation_sheet.h"
+#include "text/number_text.h"
+
+namespace quarn::testing {
+namespace {
+
+using namespace NumberText;
+
+// The texts of the slab fields and grade lists as the engineer leaves them; the window's first
+// texts unless a case says otherwise.
+struct SlabFields
+{
+    std::string_view g = "5", q = "3", L = "1.5", h = "150", c = "20", P = "0.5";
+    std::string_view concrete = "C20", steel = "HPB235";
+};
+
+// The beam fields: Combo3, Combo4 (mm), Text2 (m), Text4 (kN/m), Text8 (mm).
+struct BeamFields
+{
+    std::string_view width = "200", height = "200", span = "2", load = "5", cover = "25";
+};
+
+// Collects the texts of one case under keys "<case>.<field>".
+class CaseTexts
+{
+public:
+    CaseTexts(std::vector<AgreementRecord> &records, std::string name)
+        : records_(records)
+        , name_(std::move(name))
+    { }
+    void Add(std::string_view field, std::string text)
+    {
+        records_.push_back({ name_ + "." + std::string(field), std::move(text) });
+    }
+
+private:
+    std::vector<AgreementRecord> &records_;
+    std::string name_;
+};
+
+// Every text of the table is valid; a case that failed to parse would show up as 0 in the texts.
+float Single(std::string_view text)
+{
+    return ParseSingle(text).value();
+}
+
+const char *ErrorName(ParseError error)
+{
+    return error == ParseError::OutOfRange ? "OutOfRange" : "NotANumber";
+}
+
+// The exact bits, so that two parses that differ in the last place never read the same.
+template <typename T> std::string Bits(T value)
+{
+    using Raw = std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>;
+    const Raw raw = std::bit_cast<Raw>(value);
+    std::string text = "0x";
+    for (int shift = int(sizeof(T)) * 8 - 4; shift >= 0; shift -= 4)
+        text += "0123456789ABCDEF"[(raw >> shift) & 0xF];
+    return text;
+}
+
+// The 32-bit values the design stores between its steps, bit for bit. A multiply and add fused
+// into one rounding moves one of them by a unit in the last place long before a text changes.
+std::string StoredBits(std::initializer_list<std::pair<const char *, float>> values)
+{
+    std::string text;
+    for (const auto &[name, value] : values) {
+        if (!text.empty())
+            text += ' ';
+        text += std::string(name) + "=" + Bits(value);
+    }
+    return text;
+}
+
+SlabInputs ReadSlab(const SlabFields &f)
+{
+    return SlabInputs { Single(f.g), Single(f.q), Single(f.L), Single(f.h), Single(f.c),
+        Single(f.P), std::string(f.concrete), std::string(f.steel) };
+}
+
+BeamInputs ReadBeam(const BeamFields &f, float vl, float fca)
+{
+    return BeamInputs { vl, fca, MillimetresToMetres(Single(f.width)),
+        MillimetresToMetres(Single(f.height)), Single(f.span), Single(f.load), Single(f.cover) };
+}
+
+// The beam designed on the slab's shear and concrete strength: Text3 is shown before the cover
+// is read, so a beam that fails in its steel step still records its moment.
+void AddBeamTexts(
+    CaseTexts &texts, const BeamInputs &in, OverReinforcementNotifier &notifier, std::string &sheet)
+{
+    const auto actions = ComputeBeamActions(in);
+    if (!actions) {
+        texts.Add("beam.error", actions.error().message);
+        return;
+    }
+    texts.Add("Text3", FormatSingle(actions->Mb));
+    const auto Asb = ComputeBeamSteel(in, *actions, notifier);
+    if (!Asb) {
+        texts.Add("beam.error", Asb.error().message);
+        return;
+    }
+    texts.Add("Text5", FormatSingle(*Asb));
+    texts.Add("beam.stored",
+        StoredBits({ { "gb", actions->gb }, { "qb", actions->qb }, { "Mb", actions->Mb },
+            { "Asb", *Asb } }));
+    sheet += BeamSection(in, BeamResults { *actions, *Asb });
+}
+
+// One Calculate: the slab result fields, the beam results and the whole sheet jss.
+void AddCalculation(std::vector<AgreementRecord> &records, const std::string &name,
+    const SlabFields &slabFields, const BeamFields &beamFields = {})
+{
+    CaseTexts texts(records, name);
+    const SlabInputs in = ReadSlab(slabFields);
+    RecordingNotifier notifier;
+    const auto slab = DesignSlab(in, notifier);
+    if (!slab) {
+        // The moment and shear are shown before the grades and the section are used.
+        if (const auto actions = ComputeSlabActions(in)) {
+            texts.Add("Text6", FormatSingle(actions->M));
+            texts.Add("Text7", FormatSingle(actions->V));
+        }
+        texts.Add("error", slab.error().message);
+        texts.Add("messages", std::to_string(notifier.count));
+        return;
+    }
+    const SlabResultTexts fields = MakeSlabResultTexts(*slab);
+    texts.Add("Text6", fields.moment);
+    texts.Add("Text7", fields.shear);
+    texts.Add("Textas", fields.steelArea);
+    texts.Add("Textjspjl", fields.actualRatio);
+    texts.Add("Textro", fields.minimumRatio);
+    texts.Add("Textro.tooltip", slab->steel.rhoMinNote);
+    const SlabActions &a = slab->actions;
+    texts.Add("stored",
+        StoredBits({ { "q1", a.q1 }, { "q2", a.q2 }, { "qd", a.qd }, { "M", a.M }, { "V", a.V },
+            { "As", slab->steel.As }, { "rhoMin", slab->steel.rhoMin },
+            { "rho", slab->steel.rho } }));
+    std::string sheet = SlabSection(in, *slab);
+    AddBeamTexts(texts, ReadBeam(beamFields, slab->actions.V, slab->strengths.fc), notifier, sheet);
+    texts.Add("messages", std::to_string(notifier.count));
+    texts.Add("jss", sheet);
+}
+
+// Strengths that no grade has, to reach the 0.2 floor of the minimum ratio exactly.
+void AddSlabWithStrengths(std::vector<AgreementRecord> &records, const std::string &name,
+    const SlabFields &fields, const Strengths &strengths)
+{
+    CaseTexts texts(records, name);
+    const SlabInputs in = ReadSlab(fields);
+    RecordingNotifier notifier;
+    const SlabActions actions = ComputeSlabActions(in).value();
+    const SlabSteel steel = ComputeSlabSteel(in, actions, strengths, notifier).value();
+    const SlabResults results { actions, strengths, steel };
+    const SlabResultTexts fieldTexts = MakeSlabResultTexts(results);
+    texts.Add("Textjspjl", fieldTexts.actualRatio);
+    texts.Add("Textro", fieldTexts.minimumRatio);
+    texts.Add("Textro.tooltip", steel.rhoMinNote);
+    texts.Add("jss", SlabSection(in, results));
+}
+
+void AddBeam(std::vector<AgreementRecord> &records, const std::string &name,
+    std::string_view concrete, const BeamFields &beamFields)
+{
+    CaseTexts texts(records, name);
+    RecordingNotifier notifier;
+    const auto slab = DesignSlab(ReadSlab({ .concrete = concrete }), notifier).value();
+    std::string sheet;
+    AddBeamTexts(texts, ReadBeam(beamFields, slab.actions.V, slab.strengths.fc), notifier, sheet);
+    texts.Add("messages", std::to_string(notifier.count));
+    texts.Add("jss.beam", sheet);
+}
+
+void AddSlabCases(std::vector<AgreementRecord> &records)
+{
+    constexpr std::string_view concretes[] = { "C20", "C25", "C30", "C35" };
+    constexpr std::string_view steels[] = { "HPB235", "HRB335", "HRB400" };
+    for (const auto concrete : concretes)
+        for (const auto steel : steels) {
+            const std::string pair = std::string(concrete) + "-" + std::string(steel);
+            AddCalculation(
+                records, "slab.grades." + pair, { .concrete = concrete, .steel = steel });
+            AddCalculation(records, "slab.grades.heavy." + pair,
+                { .g = "8",
+                    .q = "4",
+                    .L = "2",
+                    .h = "180",
+                    .P = "1",
+                    .concrete = concrete,
+                    .steel = steel });
+        }
+
+    // Names the grade lists accept but the strength tables do not hold.
+    const std::pair<std::string_view, std::string_view> unmatched[]
+        = { { "c20", "HPB235" }, { "C40", "HPB235" }, { "C20", "hpb235" }, { "c40", "hrb400" } };
+    for (const auto &[concrete, steel] : unmatched)
+        AddCalculation(records,
+            "slab.unmatched." + std::string(concrete) + "-" + std::string(steel),
+            { .concrete = concrete, .steel = steel });
+
+    // Thin slabs around the limit of the moment coefficient, where the square root of 1 − 2αs
+    // is most sensitive.
+    constexpr std::string_view limitThickness[]
+        = { "86", "87", "88", "89", "90", "91", "92", "93", "94", "95", "96", "97", "98" };
+    for (const auto h : limitThickness)
+        AddCalculation(records, "slab.limit.h" + std::string(h), { .h = h });
+    // On the 80 mm slab the moment coefficient passes the limit between 1.180558 m and 1.180559 m,
+    // a few units in the last place of αs on either side.
+    constexpr std::string_view limitLength[]
+        = { "1.17", "1.18", "1.180557", "1.180558", "1.180559", "1.18056", "1.19" };
+    for (const auto L : limitLength)
+        AddCalculation(records, "slab.limit.h80.L" + std::string(L), { .L = L, .h = "80" });
+
+    constexpr std::string_view lengths[]
+        = { "0", "0.3", "0.6", "0.9", "1.2", "1.5", "1.8", "2.1", "2.4", "2.7", "3" };
+    for (const auto L : lengths)
+        AddCalculation(records, "slab.length." + std::string(L), { .L = L });
+
+    // Dead and live loads, among them pairs where both combinations give the same load
+    // (g = 2.8 q).
+    const std::pair<std::string_view, std::string_view> loads[] = { { "0", "0" }, { "0", "2" },
+        { "2.8", "1" }, { "5.6", "2" }, { "3", "0" }, { "4.5", "2.5" }, { "6.2", "3.5" },
+        { "10", "5" }, { "1.25", "0.75" }, { "7.35", "2.65" } };
+    for (const auto &[g, q] : loads)
+        AddCalculation(
+            records, "slab.loads.g" + std::string(g) + "-q" + std::string(q), { .g = g, .q = q });
+
+    constexpr std::string_view tipLoads[] = { "0", "0.25", "1", "2.5", "10" };
+    for (const auto P : tipLoads)
+        AddCalculation(records, "slab.tip." + std::string(P), { .P = P });
+
+    const std::pair<std::string_view, std::string_view> sections[]
+        = { { "80", "15" }, { "100", "15" }, { "120", "20" }, { "150", "25" }, { "180", "30" },
+              { "200", "20" }, { "250", "35" } };
+    for (const auto &[h, c] : sections)
+        AddCalculation(
+            records, "slab.section.h" + std::string(h) + "-c" + std::string(c), { .h = h, .c = c });
+
+    // Ratios of 1 % and more: the ratio texts keep their "0" in front of the integer digit.
+    AddCalculation(records, "slab.ratio-above-1.a", { .g = "10", .q = "5", .h = "120" });
+    AddCalculation(
+        records, "slab.ratio-above-1.b", { .g = "12", .q = "6", .L = "1.8", .h = "140" });
+    AddCalculation(records, "slab.ratio-above-1.c",
+        { .g = "8",
+            .q = "4",
+            .L = "2",
+            .h = "130",
+            .c = "25",
+            .concrete = "C30",
+            .steel = "HRB400" });
+    AddCalculation(records, "slab.ratio-above-1.d",
+        { .g = "15", .q = "5", .L = "1.2", .h = "100", .c = "15", .concrete = "C25" });
+    AddCalculation(records, "slab.ratio-above-1.e",
+        { .g = "6", .q = "3", .L = "2.5", .h = "160", .concrete = "C35", .steel = "HRB335" });
+    AddCalculation(records, "slab.ratio-above-1.f",
+        { .g = "20", .q = "10", .L = "1", .h = "110", .P = "2", .concrete = "C30" });
+
+    // 45 ft / fy landing exactly on the 0.2 floor, and just above it.
+    AddSlabWithStrengths(records, "slab.floor.tie", {}, Strengths { 9.6f, 1.6f, 360.0f });
+    AddSlabWithStrengths(records, "slab.floor.above", {}, Strengths { 9.6f, 1.61f, 360.0f });
+
+    // Loads whose combination moves by a unit in the last place when a multiply and an add are
+    // fused into one rounding, enough to change the seventh digit of the moment.
+    const SlabFields fusionSensitive[] = { { .g = "4.1", .q = "1.7" }, { .g = "1.9", .q = "2.6" },
+        { .g = "2.1", .q = "2.7", .L = "1.2", .P = "1" }, { .g = "6.3", .q = "5.4", .L = "1" },
+        { .g = "1.3", .q = "5.2", .P = "0" }, { .g = "0.8", .q = "0.7", .L = "1.8" } };
+    for (const SlabFields &fields : fusionSensitive)
+        AddCalculation(records,
+            "slab.fusion.g" + std::string(fields.g) + "-q" + std::string(fields.q) + "-L"
+                + std::string(fields.L) + "-P" + std::string(fields.P),
+            fields);
+
+    // Covers that leave no effective depth.
+    AddCalculation(records, "slab.no-depth.h25-c20", { .h = "25", .c = "20" });
+    AddCalculation(records, "slab.no-depth.h35-c30", { .h = "35", .c = "30" });
+    // A very thin slab: over-reinforced, with the beam still designed.
+    AddCalculation(records, "slab.no-depth.h40-c20", { .h = "40", .c = "20" });
+}
+
+void AddBeamCases(std::vector<AgreementRecord> &records)
+{
+    // Widths and heights of the lists: the metre round trip must give the millimetres back.
+    constexpr std::string_view widths[] = { "200", "240", "250", "300", "370", "400" };
+    for (const auto width : widths)
+        AddBeam(records, "beam.width." + std::string(width), "C20", { .width = width });
+    constexpr std::string_view heights[]
+        = { "200", "250", "300", "350", "400", "450", "500", "550" };
+    for (const auto height : heights)
+        AddBeam(records, "beam.height." + std::string(height), "C20",
+            { .width = "240", .height = height });
+    // Long spans over-reinforce the 200 × 300 section.
+    constexpr std::string_view spans[] = { "1.5", "2", "2.4", "3", "3.6", "4.2", "5", "6" };
+    for (const auto span : spans)
+        AddBeam(
+            records, "beam.span." + std::string(span), "C20", { .height = "300", .span = span });
+    constexpr std::string_view loads[] = { "0", "5", "8.5", "12", "20" };
+    for (const auto load : loads)
+        AddBeam(records, "beam.load." + std::string(load), "C20", { .load = load });
+    constexpr std::string_view covers[] = { "20", "25", "30", "35" };
+    for (const auto cover : covers)
+        AddBeam(records, "beam.cover." + std::string(cover), "C20", { .cover = cover });
+    constexpr std::string_view concretes[] = { "C20", "C25", "C30", "C35" };
+    for (const auto concrete : concretes)
+        AddBeam(records, "beam.concrete." + std::string(concrete), concrete,
+            { .height = "250", .span = "3" });
+}
+
+void AddProvidedSlab(std::vector<AgreementRecord> &records, std::string_view d, std::string_view s,
+    std::string_view h)
+{
+    CaseTexts texts(
+        records, "provided.slab." + std::string(d) + "@" + std::string(s) + ".h" + std::string(h));
+    const auto Asp = ProvidedSlabArea(Single(d), Single(s));
+    if (!Asp)
+        return texts.Add("error", Asp.error().message);
+    texts.Add("Text10", FormatSingle(*Asp));
+    const auto rhoP = ProvidedSlabRatio(*Asp, ParseDouble(h).value());
+    if (!rhoP)
+        return texts.Add("error", rhoP.error().message);
+    texts.Add("Textjspjl", ProvidedSlabRatioText(*rhoP));
+}
+
+void AddProvidedBeam(std::vector<AgreementRecord> &records, std::string_view n, std::string_view d,
+    std::string_view H = "200", std::string_view cb = "25", std::string_view B = "200")
+{
+    CaseTexts texts(records,
+        "provided.beam." + std::string(n) + "x" + std::string(d) + "." + std::string(B) + "x"
+            + std::string(H) + "-c" + std::string(cb));
+    const auto Asp = ProvidedBeamArea(ParseShort(n).value(), Single(d));
+    if (!Asp)
+        return texts.Add("error", Asp.error().message);
+    const std::string area = FormatSingle(*Asp);
+    texts.Add("Text11", area);
+    // The ratio takes the area as the field shows it.
+    const auto rhoP = ProvidedBeamRatio(Single(area), Single(H), Single(cb), Single(B));
+    if (!rhoP)
+        return texts.Add("error", rhoP.error().message);
+    texts.Add("Text9", ProvidedBeamRatioText(*rhoP));
+}
+
+void AddProvidedCases(std::vector<AgreementRecord> &records)
+{
+    constexpr std::string_view slabDiameters[] = { "06", "08", "10", "12", "14", "16", "18" };
+    constexpr std::string_view slabSpacings[] = { "100", "120", "150", "180", "200" };
+    for (const auto d : slabDiameters)
+        for (const auto s : slabSpacings)
+            AddProvidedSlab(records, d, s, "150");
+    AddProvidedSlab(records, "6", "100", "150");
+    AddProvidedSlab(records, "6", "100", "120");
+    AddProvidedSlab(records, "8", "175", "150");
+
+    constexpr std::string_view beamCounts[] = { "02", "03", "04", "05", "06" };
+    constexpr std::string_view beamDiameters[] = { "12", "14", "16", "18", "20", "22", "25" };
+    for (const auto n : beamCounts)
+        for (const auto d : beamDiameters)
+            AddProvidedBeam(records, n, d);
+    // Typed counts round half to even; a cover deeper than the beam gives a negative ratio.
+    AddProvidedBeam(records, "2.5", "12");
+    AddProvidedBeam(records, "3.5", "12");
+    AddProvidedBeam(records, "2", "12", "200", "200");
+    AddProvidedBeam(records, "4", "20", "500", "30", "250");
+}
+
+void AddThicknessCases(std::vector<AgreementRecord> &records)
+{
+    constexpr std::string_view lengths[] = { "1.5", "1.25", "0.125", "0.135", "0.155", "0.145",
+        "0.015", "0.025", "0.005", "1.005", "2.05", "3.3335", "0", "327.67", "327.68" };
+    for (const auto L : lengths) {
+        const auto t = ThicknessFromLength(Single(L));
+        CaseTexts(records, "thickness." + std::string(L))
+            .Add("Texthd", t ? FormatShort(*t) : ErrorName(t.error()));
+    }
+}
+
+void AddNumberTextCases(std::vector<AgreementRecord> &records)
+{
+    // Exact ties at the seventh or fifteenth digit go to the even digit.
+    const std::pair<const char *, float> singles[]
+        = { { "0.2", 0.2f }, { "12.225", 12.225f }, { "533.2565", 533.2565f }, { "-0.05", -0.05f },
+              { "0.000015", 0.000015f }, { "0.0001", 0.0001f }, { "1e7", 1e7f },
+              { "9999999", 9999999.0f }, { "1234567.5", 1234567.5f }, { "1234568.5", 1234568.5f },
+              { "0.5", 0.5f }, { "-0", -0.0f }, { "3.4028235e38", 3.4028235e38f },
+              { "1.17549435e-38", 1.17549435e-38f }, { "1.4e-45", 1.4e-45f }, { "0.1", 0.1f } };
+    for (const auto &[name, x] : singles)
+        CaseTexts(records, std::string("FormatSingle.") + name).Add("text", FormatSingle(x));
+
+    const std::pair<const char *, double> doubles[] = { { "0.43", 0.43 }, { "1.05", 1.05 },
+        { "0.1", 0.1 }, { "123456789012345.5", 123456789012345.5 },
+        { "123456789012344.5", 123456789012344.5 }, { "1e15", 1e15 }, { "1e-5", 1e-5 },
+        { "0.97999999999999987", 0.7 * 1.4 }, { "-2.5e-7", -2.5e-7 } };
+    for (const auto &[name, x] : doubles)
+        CaseTexts(records, std::string("FormatDouble.") + name).Add("text", FormatDouble(x));
+
+    const std::pair<const char *, double> rounded[] = { { "0.125", 0.125 }, { "0.375", 0.375 },
+        { "2.675", 2.675 }, { "1.005", 1.005 }, { "0.285", 0.285 }, { "0.145", 0.145 },
+        { "0.4266052", 0.4266052 }, { "-0.125", -0.125 } };
+    for (const auto &[name, x] : rounded) {
+        CaseTexts texts(records, std::string("RoundHalfEven.") + name);
+        texts.Add("double", FormatDouble(RoundHalfEven(x, 2)));
+        texts.Add("single", FormatSingle(RoundHalfEven(static_cast<float>(x), 2)));
+    }
+
+    // Decimal texts halfway between two floats, at the ends of the range and past them.
+    constexpr std::string_view parsedSingles[] = { ".4266052", "1.5", "0.1", "16777217", "16777219",
+        "3.4028235e38", "3.40282356e38", "3.5e38", "1e-46", "7.006492e-46", "1.401298e-45",
+        " +12.225 ", "5.", "1.2.3", ".", "", "1e" };
+    for (const auto text : parsedSingles) {
+        const auto x = ParseSingle(text);
+        CaseTexts(records, "ParseSingle.'" + std::string(text) + "'")
+            .Add("bits", x ? Bits(*x) : ErrorName(x.error()));
+    }
+    constexpr std::string_view parsedDoubles[]
+        = { ".4266052", "2.675", "0.1", "9007199254740993", "1e308", "1.7976931348623158e308",
+              "1e309", "4.9e-324", "2.4703282292062328e-324", "1e-400", "-0.30000000000000004" };
+    for (const auto text : parsedDoubles) {
+        const auto x = ParseDouble(text);
+        CaseTexts(records, "ParseDouble.'" + std::string(text) + "'")
+            .Add("bits", x ? Bits(*x) : ErrorName(x.error()));
+    }
+    constexpr std::string_view parsedShorts[]
+        = { "2.5", "3.5", "-2.5", "06", "32767.4", "32767.5", "-32768.5", "-32769", "1e4" };
+    for (const auto text : parsedShorts) {
+        const auto n = ParseShort(text);
+        CaseTexts(records, "ParseShort.'" + std::string(text) + "'")
+            .Add("text", n ? FormatShort(*n) : ErrorName(n.error()));
+    }
+}
+
+} // namespace
+
+std::vector<AgreementRecord> ComputeAgreementTable()
+{
+    std::vector<AgreementRecord> records;
+    AddSlabCases(records);
+    AddBeamCases(records);
+    AddProvidedCases(records);
+    AddThicknessCases(records);
+    AddNumberTextCases(records);
+    return records;
+}
+
+} // namespace quarn::testing

@@ -1,0 +1,187 @@
+// The keystroke filters of the six slab inputs, driven with the keys and texts X11 delivers.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+#include "tests/ui/input_rules/user_input.h"
+
+using namespace quarn::testing;
+
+class KeyFilterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typing_data();
+    void typing();
+    void tabStillMovesTheFocus_data();
+    void tabStillMovesTheFocus();
+    void contextMenuPasteIsNotFiltered();
+
+private:
+    std::unique_ptr<MainWindow> w_;
+};
+
+void KeyFilterTest::init()
+{
+    w_ = std::make_unique<MainWindow>();
+    QGuiApplication::clipboard()->setText(QStringLiteral("77"));
+}
+
+void KeyFilterTest::cleanup()
+{
+    w_.reset();
+}
+
+void KeyFilterTest::typing_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<Strokes>("strokes");
+    QTest::addColumn<QString>("expected");
+
+    const Strokes backspace = key(Qt::Key_Backspace, QStringLiteral("\b"));
+    // X11 gives Delete the text "\x7f"; the key still deletes.
+    const Strokes del = key(Qt::Key_Delete, QStringLiteral("\x7f"));
+    const Strokes left = key(Qt::Key_Left);
+    const Strokes home = key(Qt::Key_Home);
+    const Strokes shiftRight = key(Qt::Key_Right, {}, Qt::ShiftModifier);
+    const Strokes shiftHome = key(Qt::Key_Home, {}, Qt::ShiftModifier);
+    const Strokes junk = typed(QStringLiteral("a-+E ,"));
+    const Strokes controlKeys = kEnter + key(Qt::Key_Escape, QStringLiteral("\x1b"));
+    const Strokes paste = ctrl(Qt::Key_V, "\x16");
+    const Strokes cutAll = shiftHome + ctrl(Qt::Key_X, "\x18");
+    const Strokes copyThenPaste = shiftHome + ctrl(Qt::Key_C, "\x03") + paste;
+    const Strokes undo = ctrl(Qt::Key_Z, "\x1a");
+    const Strokes fullWidth = committed(QStringLiteral("１２"));
+    const Strokes chinese = committed(QStringLiteral("米"));
+
+    struct Row
+    {
+        const char *name;
+        const char *field;
+        const char *start;
+        Strokes strokes;
+        const char *expected;
+    };
+    const Row rows[] = {
+        // Digits everywhere; the point in the kN and m fields only, and not checked for repeats.
+        { "dead load: digits and points", "Texthengz", "", typed("1.2.3"), "1.2.3" },
+        { "live load: digits and points", "Texthuoz", "", typed("0.75"), "0.75" },
+        { "point load: digits and points", "Textjz", "", typed(".5"), ".5" },
+        { "length: digits and points", "Textlen", "", typed("1.25"), "1.25" },
+        { "cover: point discarded", "Textbhc", "", typed("2.5"), "25" },
+        { "thickness: point discarded", "Texthd", "", typed("1.5"), "15" },
+        // Backspace where the field takes it; Textlen and Texthd keep their text.
+        { "dead load: backspace", "Texthengz", "123", backspace, "12" },
+        { "live load: backspace", "Texthuoz", "123", backspace, "12" },
+        { "point load: backspace", "Textjz", "123", backspace, "12" },
+        { "length: backspace discarded", "Textlen", "1.5", backspace + backspace, "1.5" },
+        { "cover: backspace", "Textbhc", "20", backspace, "2" },
+        { "thickness: backspace discarded", "Texthd", "150", backspace, "150" },
+        // Letters, signs, spaces and commas never reach any field.
+        { "dead load: letters and signs", "Texthengz", "5", junk, "5" },
+        { "live load: letters and signs", "Texthuoz", "3", junk + typed("1"), "31" },
+        { "point load: minus", "Textjz", "", typed("-1"), "1" },
+        { "length: letters and signs", "Textlen", "1.5", junk, "1.5" },
+        { "cover: plus", "Textbhc", "", typed("+2"), "2" },
+        { "thickness: letters and signs", "Texthd", "150", junk, "150" },
+        // Carriage return and escape are characters too.
+        { "dead load: return and escape", "Texthengz", "5", controlKeys + typed("1"), "51" },
+        { "length: return and escape", "Textlen", "1.5", controlKeys, "1.5" },
+        { "thickness: return and escape", "Texthd", "150", controlKeys, "150" },
+        // The shortcuts' control characters are discarded, so the shortcuts do nothing.
+        { "dead load: Ctrl+V", "Texthengz", "5", paste, "5" },
+        { "live load: Ctrl+V", "Texthuoz", "3", paste, "3" },
+        { "point load: Ctrl+V", "Textjz", "0.5", paste, "0.5" },
+        { "length: Ctrl+V", "Textlen", "1.5", paste, "1.5" },
+        { "cover: Ctrl+V", "Textbhc", "20", paste, "20" },
+        { "thickness: Ctrl+V", "Texthd", "150", paste, "150" },
+        { "dead load: Ctrl+X", "Texthengz", "5", cutAll + typed("6"), "6" },
+        { "length: Ctrl+C then Ctrl+V", "Textlen", "1.5", copyThenPaste, "1.5" },
+        { "cover: Ctrl+Z", "Textbhc", "20", typed("5") + undo, "205" },
+        // Whatever an input method commits is discarded, full-width digits included.
+        { "dead load: full-width digits", "Texthengz", "5", fullWidth, "5" },
+        { "live load: full-width digits", "Texthuoz", "3", fullWidth, "3" },
+        { "point load: full-width digits", "Textjz", "0.5", fullWidth, "0.5" },
+        { "length: full-width digits", "Textlen", "1.5", fullWidth, "1.5" },
+        { "cover: Chinese", "Textbhc", "20", chinese, "20" },
+        { "thickness: full-width digits", "Texthd", "150", fullWidth, "150" },
+        // Keys that type no character still edit, also where backspace is refused.
+        { "length: delete after moving left", "Textlen", "1.5", left + left + del, "15" },
+        { "thickness: home then delete", "Texthd", "150", home + del, "50" },
+        { "thickness: shift+arrows then delete", "Texthd", "150",
+            home + shiftRight + shiftRight + del, "0" },
+        { "cover: insert between digits", "Textbhc", "20", left + typed("5"), "250" },
+        { "live load: keypad digits", "Texthuoz", "",
+            key(Qt::Key_4, QStringLiteral("4"), Qt::KeypadModifier)
+                + key(Qt::Key_Period, QStringLiteral("."), Qt::KeypadModifier),
+            "4." },
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << QByteArray(row.field) << QString::fromUtf8(row.start)
+                                << row.strokes << QString::fromUtf8(row.expected);
+}
+
+void KeyFilterTest::typing()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, start);
+    QFETCH(Strokes, strokes);
+    QFETCH(QString, expected);
+
+    QLineEdit *box = w_->box(field.constData());
+    box->setText(start);
+    box->setFocus();
+    send(strokes);
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("77"));
+    QVERIFY(w_->messages.boxes.isEmpty());
+}
+
+void KeyFilterTest::tabStillMovesTheFocus_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    for (const char *field : { "Texthengz", "Texthuoz", "Textjz", "Textlen", "Textbhc", "Texthd" })
+        QTest::newRow(field) << QByteArray(field);
+}
+
+void KeyFilterTest::tabStillMovesTheFocus()
+{
+    QFETCH(QByteArray, field);
+    QLineEdit *box = w_->box(field.constData());
+    box->setFocus();
+    const QString before = box->text();
+
+    send(kTab);
+    QVERIFY(!box->hasFocus());
+    send(kShiftTab);
+    QVERIFY(box->hasFocus());
+    QCOMPARE(box->text(), before);
+}
+
+void KeyFilterTest::contextMenuPasteIsNotFiltered()
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5ab"));
+    QLineEdit *thickness = w_->box("Texthd");
+    thickness->clear();
+    const std::unique_ptr<QMenu> menu(thickness->createStandardContextMenu());
+    // Untranslated in the tests: the item reads "&Paste" followed by its shortcut.
+    const QList<QAction *> items = menu->actions();
+    const auto paste = std::find_if(items.begin(), items.end(),
+        [](const QAction *item) { return item->text().startsWith(QStringLiteral("&Paste")); });
+    QVERIFY(paste != items.end());
+    (*paste)->trigger();
+    QCOMPARE(thickness->text(), QStringLiteral("1.5ab"));
+}
+
+QTEST_MAIN(KeyFilterTest)
+#include "key_filter_test.moc"

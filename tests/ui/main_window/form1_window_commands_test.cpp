@@ -1,0 +1,147 @@
+// Exit, the close box, About and Author: the commands that act on the window and the program.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+#include "scripted_messages.h"
+#include "ui/contact_details.h"
+#include "ui/main_window/form1.h"
+#include "window_fields.h"
+
+using namespace quarn;
+using namespace quarn::testing;
+
+namespace {
+
+// What QApplication::exec returns when the program is still running after the command.
+constexpr int kStillRunning = 99;
+
+// Runs the program's event loop, does step in it, and says how the loop ended: 0 when the
+// program ended, kStillRunning when it was still running a moment later.
+int runProgram(const std::function<void()> &step)
+{
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(
+        &stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(kStillRunning); });
+    QTimer::singleShot(0, [&] {
+        step();
+        stillRunning.start(300);
+    });
+    return QApplication::exec();
+}
+
+QDialog *aboutWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == u"frmAbout" && window->isVisible())
+            return qobject_cast<QDialog *>(window);
+    return nullptr;
+}
+
+} // namespace
+
+class Form1WindowCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    ScriptedMessages messages_;
+    std::unique_ptr<Form1> w_;
+
+    void trigger(const char *action) { w_->findChild<QAction *>(action)->trigger(); }
+
+private slots:
+    void init()
+    {
+        messages_ = ScriptedMessages();
+        w_ = std::make_unique<Form1>(nullptr, &messages_);
+        w_->show();
+        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+    }
+    void cleanup()
+    {
+        w_.reset();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"frmAbout")
+                delete window;
+    }
+
+    void exitAsksFirst_data()
+    {
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("visible");
+        QTest::newRow("cancel keeps the program") << MessageAnswer::Cancel << kStillRunning << true;
+        QTest::newRow("ok ends the program") << MessageAnswer::Ok << 0 << false;
+    }
+    void exitAsksFirst()
+    {
+        QFETCH(MessageAnswer, answer);
+        QFETCH(int, exitCode);
+        QFETCH(bool, visible);
+        messages_.answer = answer;
+        QCOMPARE(runProgram([this] { trigger("mnuext"); }), exitCode);
+        QCOMPARE(messages_.boxes,
+            QList<ShownBox>({ { QStringLiteral("确认要退出吗?"), QStringLiteral("确认"),
+                MessageButtons::OkCancel, {} } }));
+        QCOMPARE(w_->isVisible(), visible);
+    }
+
+    void closeBoxEndsWithoutAsking()
+    {
+        QCOMPARE(runProgram([this] { w_->close(); }), 0);
+        QCOMPARE(messages_.boxes, QList<ShownBox>());
+    }
+
+    // The main window is hidden, not closed, while the About window is open, and comes back with
+    // every field and the sheet as they were; the program runs on.
+    void aboutSwapsTheWindows()
+    {
+        w_->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
+        setFieldText(*w_, "Texthengz", QStringLiteral("7.5"));
+        const QString before = windowState(*w_);
+
+        trigger("mnuabt");
+        QVERIFY(!w_->isVisible());
+        QDialog *about = aboutWindow();
+        QVERIFY(about);
+        QWidgetList visible;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                visible << window;
+        QCOMPARE(visible, QWidgetList { about });
+        QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
+            QStringLiteral("Quarn"));
+
+        const int exitCode = runProgram(
+            [about] { about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click(); });
+        QCOMPARE(exitCode, kStillRunning);
+        QVERIFY(w_->isVisible());
+        QVERIFY(!aboutWindow());
+        QCOMPARE(windowState(*w_), before);
+        QCOMPARE(messages_.boxes, QList<ShownBox>());
+    }
+
+    void authorShowsOneBox()
+    {
+        const QString before = windowState(*w_);
+        trigger("mnuad");
+        QCOMPARE(messages_.boxes,
+            QList<ShownBox>({ { QString::fromUtf8(kAuthorMessage), QStringLiteral("作者"),
+                MessageButtons::Ok, {} } }));
+        QVERIFY(!messages_.boxes[0].text.contains(u'\n'));
+        QCOMPARE(windowState(*w_), before);
+        QVERIFY(w_->isVisible());
+    }
+};
+
+QTEST_MAIN(Form1WindowCommandsTest)
+#include "form1_window_commands_test.moc"

@@ -1,0 +1,40 @@
+// A message service that answers boxes without a person and records every box in order.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+#include "ui/message_service.h"
+
+namespace quarn::testing {
+
+struct ShownBox
+{
+    QString text;
+    QString title;
+    MessageButtons buttons;
+    // What the test's snapshot saw while the box was open.
+    QString whileOpen;
+
+    bool operator==(const ShownBox &other) const = default;
+};
+
+class ScriptedMessages final : public MessageService
+{
+public:
+    MessageAnswer show(
+        QWidget *, const QString &text, const QString &title, MessageButtons buttons) override
+    {
+        boxes.append({ text, title, buttons, snapshot ? snapshot() : QString() });
+        return answer;
+    }
+
+    MessageAnswer answer = MessageAnswer::Ok;
+    // Called while each box is open, to record the state of the window at that moment.
+    std::function<QString()> snapshot;
+    QList<ShownBox> boxes;
+};
+
+} // namespace quarn::testing

@@ -1,0 +1,72 @@
+#!/bin/sh
+# quarn_smoke_test.sh QUARN CLOSER
+# Starts the real program on a virtual X display of its own, waits for its main window titled
+# "Quarn" to be mapped, closes it as the close box does and expects the program to end with
+# status 0. Exits 77 (skipped) when Xvfb is not installed.
+set -u
+quarn="$1"
+closer="$2"
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "Xvfb is not installed (Debian package xvfb); smoke test skipped"
+  exit 77
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+quarn_pid=""
+finish() {
+  [ -n "$quarn_pid" ] && kill "$quarn_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# Xvfb picks a free display number itself and writes it once it accepts clients, so parallel
+# tests never race for a display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+tries=0
+while [ ! -s "$work/display" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "Xvfb did not start:"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
+  sleep 0.1
+done
+DISPLAY=":$(head -n 1 "$work/display")"
+export DISPLAY
+
+# The tests run on Qt's offscreen platform; the program itself must meet a real X server. In a
+# sanitizer build the desktop libraries it then loads keep memory until exit, which is not ours.
+suppressions="$(dirname "$0")/system_leaks.supp"
+LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  QT_QPA_PLATFORM=xcb "$quarn" >"$work/quarn.log" 2>&1 &
+quarn_pid=$!
+
+if ! "$closer" Quarn 30 "$quarn_pid"; then
+  echo "the main window did not appear; program output:"
+  cat "$work/quarn.log"
+  exit 1
+fi
+
+tries=0
+while kill -0 "$quarn_pid" 2>/dev/null; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 100 ]; then
+    echo "the program did not end within 10 s of closing its main window"
+    exit 1
+  fi
+  sleep 0.1
+done
+wait "$quarn_pid"
+status=$?
+quarn_pid=""
+if [ "$status" -ne 0 ]; then
+  echo "the program ended with status $status; its output:"
+  cat "$work/quarn.log"
+  exit 1
+fi
+echo "main window shown and closed; the program ended with status 0"

@@ -1,0 +1,79 @@
+// The About window's layout as drawn, in twips (1/1440 inch): the window's place on the screen,
+// its controls in tab order and the two strokes of the engraved rule.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace quarn::about {
+
+// Fifteen twips make one device-independent pixel; Qt scales pixels for the screen itself.
+inline constexpr int kTwipsPerPixel = 15;
+
+// To the nearest pixel: the rule ends at 5654 twips, which falls between two pixels.
+constexpr int pixels(int twips)
+{
+    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
+}
+
+struct TwipsRect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The client area, placed on the screen: its top-left corner and its size.
+inline constexpr TwipsRect kClientArea { 2340, 1935, 5730, 3555 };
+
+enum class ControlKind { CommandButton, PictureBox, Label };
+
+// Black is fixed; Default follows the user's colour scheme.
+enum class TextColour { Black, Default };
+
+struct ControlRow
+{
+    const char *name;
+    ControlKind kind;
+    TwipsRect rect;
+    // The text as laid out, UTF-8; nullptr for the description, which ends with the contact
+    // details and is therefore put together when the window is built.
+    const char *text;
+    TextColour colour;
+};
+
+// In tab order, which is also the order the window creates them in.
+inline constexpr std::array kControls {
+    ControlRow { "cmdOK", ControlKind::CommandButton, { 4125, 2880, 1500, 345 }, "确定",
+        TextColour::Default },
+    ControlRow {
+        "picIcon", ControlKind::PictureBox, { 240, 240, 540, 540 }, "", TextColour::Default },
+    ControlRow { "lblDescription", ControlKind::Label, { 1050, 1125, 3165, 1170 }, nullptr,
+        TextColour::Black },
+    ControlRow { "lblDisclaimer", ControlKind::Label, { 255, 2625, 3630, 825 },
+        "警告: 本软件计算结果仅供设计者参考，用于工程前请核对。", TextColour::Black },
+    ControlRow {
+        "lblTitle", ControlKind::Label, { 1050, 240, 3885, 480 }, "Quarn", TextColour::Black },
+    ControlRow {
+        "lblVersion", ControlKind::Label, { 1050, 780, 3885, 225 }, "0.2a", TextColour::Default },
+};
+
+// One stroke of the rule between the description and the disclaimer: a dark line with a light
+// one just below and to the right, so the rule looks cut into the window's face.
+struct RuleStroke
+{
+    const char *name;
+    std::uint32_t rgb;
+    int fromX; // twips
+    int y; // twips
+    int toX; // twips
+    int thickness; // pixels
+};
+
+inline constexpr std::array kRule {
+    RuleStroke { "Line1_1", 0x808080, 90, 2445, 5654, 1 },
+    RuleStroke { "Line1_0", 0xFFFFFF, 105, 2460, 5654, 2 },
+};
+
+} // namespace quarn::about

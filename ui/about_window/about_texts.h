@@ -1,0 +1,17 @@
+// The texts of the About window that its load step writes, and the description.
+#pragma once
+
+#include <QString>
+
+namespace quarn::about {
+
+inline constexpr char kLaidOutCaption[] = "关于";
+inline constexpr char kCaption[] = "关于 ";
+inline constexpr char kVersionPrefix[] = "版本 ";
+inline constexpr char kVersion[] = "0.1.a";
+inline constexpr char kTitle[] = "Quarn";
+
+// What the program computes and what later versions add, then the author's contact details.
+QString description();
+
+} // namespace quarn::about

@@ -1,0 +1,187 @@
+#include "ui/about_window/frmabout.h"
+
+#include "ui/about_window/about_layout.h"
+#include "ui/about_window/about_texts.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QWindow>
+
+// The icon is compiled into the static quarn_ui library, whose unreferenced objects the linker
+// drops; registering it by name keeps it. The macro must stand outside every namespace.
+static void registerAboutIcon()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(about_icon);
+        return true;
+    }();
+    (void)registered;
+}
+
+namespace {
+
+using namespace quarn::about;
+
+constexpr Qt::WindowFlags kFixedDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint
+    | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+    | Qt::MSWindowsFixedSizeDialogHint;
+
+QRect pixelRect(const TwipsRect &r)
+{
+    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+}
+
+// Height the label's text takes when wrapped within the label's width in the given font.
+int wrappedHeight(const QLabel *label, const QFont &font)
+{
+    const QRect unbounded(0, 0, label->width(), QWIDGETSIZE_MAX);
+    return QFontMetrics(font)
+        .boundingRect(unbounded, int(label->alignment()) | Qt::TextWordWrap, label->text())
+        .height();
+}
+
+// Whether every wrapped line shows down to its baseline; the gap below the last baseline may be
+// cut off without losing any of the text.
+bool fits(const QLabel *label, const QFont &font)
+{
+    return wrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
+}
+
+// The boxes are fixed by the layout, while fonts and their line spacing differ from system to
+// system. A text that would lose lines at the bottom of its box is set in the same face, a half
+// point smaller at a time, until all of it shows.
+void shrinkToFit(QLabel *label)
+{
+    constexpr qreal kSmallestPointSize = 6.0;
+    QFont font = label->font();
+    if (font.pointSizeF() <= 0)
+        font.setPointSizeF(QFontInfo(font).pointSizeF());
+    while (!fits(label, font) && font.pointSizeF() - 0.5 >= kSmallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    if (font != label->font())
+        label->setFont(font);
+}
+
+void makeControl(const ControlRow &row, QWidget *window)
+{
+    const QString text = row.text ? QString::fromUtf8(row.text) : description();
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case ControlKind::CommandButton: {
+        auto *button = new QPushButton(text, window);
+        button->setDefault(true);
+        control = button;
+        break;
+    }
+    case ControlKind::PictureBox: {
+        auto *picture = new QLabel(window);
+        picture->setPixmap(QPixmap(QStringLiteral(":/about/icon.png")));
+        picture->setAlignment(Qt::AlignCenter);
+        control = picture;
+        break;
+    }
+    case ControlKind::Label: {
+        auto *label = new QLabel(text, window);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control = label;
+        break;
+    }
+    }
+    control->setObjectName(QString::fromLatin1(row.name));
+    control->setGeometry(pixelRect(row.rect));
+    if (row.colour == TextColour::Black) {
+        QPalette palette = control->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        control->setPalette(palette);
+    }
+}
+
+void makeStroke(const RuleStroke &stroke, QWidget *window)
+{
+    auto *line = new QWidget(window);
+    line->setObjectName(QString::fromLatin1(stroke.name));
+    line->setGeometry(pixels(stroke.fromX), pixels(stroke.y),
+        pixels(stroke.toX) - pixels(stroke.fromX), stroke.thickness);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(stroke.rgb));
+    line->setPalette(palette);
+    line->setAutoFillBackground(true);
+}
+
+} // namespace
+
+frmAbout *frmAbout::open(QWidget *mainWindow)
+{
+    auto *about = new frmAbout(mainWindow);
+    about->show();
+    return about;
+}
+
+frmAbout::frmAbout(QWidget *mainWindow)
+    : QDialog(nullptr, kFixedDialogFrame)
+    , mainWindow_(mainWindow)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    // While the About window is open the main window is hidden, so this is the program's only
+    // visible window; its closing must never count as the last window closing.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(QString::fromUtf8(kLaidOutCaption));
+    setGeometry(pixelRect(kClientArea));
+    setFixedSize(size());
+    buildControls();
+#ifdef Q_OS_WIN
+    // Windows gives every window without an owner a taskbar button. Owned by the main window,
+    // which stays hidden while this one is open, it gets none. Elsewhere Qt already marks a
+    // dialog without a parent as belonging to the program's group, which taskbars leave out.
+    if (mainWindow && mainWindow->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(mainWindow->windowHandle());
+    }
+#endif
+    load();
+    fitLabelTexts();
+}
+
+void frmAbout::buildControls()
+{
+    registerAboutIcon();
+    for (const ControlRow &row : kControls)
+        makeControl(row, this);
+    for (const RuleStroke &stroke : kRule)
+        makeStroke(stroke, this);
+    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    ok->setFocus();
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void frmAbout::load()
+{
+    setWindowTitle(QString::fromUtf8(kCaption));
+    findChild<QLabel *>(QStringLiteral("lblVersion"))
+        ->setText(QString::fromUtf8(kVersionPrefix) + QString::fromUtf8(kVersion));
+    findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(QString::fromUtf8(kTitle));
+}
+
+void frmAbout::fitLabelTexts()
+{
+    for (const ControlRow &row : kControls) {
+        if (row.kind == ControlKind::Label)
+            shrinkToFit(findChild<QLabel *>(QString::fromLatin1(row.name)));
+    }
+}
+
+void frmAbout::done(int result)
+{
+    // The main window comes back before this one goes, so the program always has a visible
+    // window and Qt never takes the closing for the end of the program.
+    if (mainWindow_)
+        mainWindow_->show();
+    QDialog::done(result);
+}

@@ -1,0 +1,78 @@
+// The main window's controls as data: one row per control, with its place in twips (1/1440 inch)
+// and everything it shows when the window opens.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace quarn::main_window {
+
+// Fifteen twips make one device-independent pixel at 96 dots per inch; Qt scales pixels for the
+// screen itself. Every place in the table is a whole number of pixels.
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int pixels(int twips)
+{
+    return twips / kTwipsPerPixel;
+}
+
+struct TwipsRect
+{
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// The window: its name, its caption and the client area below the menu bar.
+inline constexpr std::string_view kWindowName = "Form1";
+inline constexpr std::string_view kWindowCaption = "Quarn";
+inline constexpr TwipsRect kClientArea { 0, 0, 10365, 7080 };
+
+enum class ControlKind {
+    TextBox, // single line
+    SheetBox, // the multi-line calculation sheet
+    ComboBox, // editable drop-down
+    Frame, // a captioned group
+    CommandButton,
+};
+
+// The background a control stands on, named by its system colour so that it follows the user's
+// colour scheme.
+enum class ColourRole {
+    Window, // the ordinary white text-box background
+    ButtonFace,
+    HighlightText,
+};
+
+struct ControlRow
+{
+    std::string_view name;
+    ControlKind kind;
+    // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
+    // own top-left corner.
+    std::string_view parent;
+    TwipsRect rect;
+    // The text of a box or list, the caption of a frame or button.
+    std::string_view firstText;
+    std::span<const std::string_view> entries;
+    bool readOnly;
+    ColourRole colour;
+    std::string_view tooltip;
+};
+
+// Every control of the window, frames before the controls they hold.
+std::span<const ControlRow> Controls();
+// The row of the named control, or nullptr.
+const ControlRow *FindControl(std::string_view name);
+
+// The caption fields Text1_0 … Text1_22 are drawn flat when the window loads; the last three
+// keep the sunken text-box look.
+inline constexpr int kFlatCaptionCount = 23;
+inline constexpr int kCaptionCount = 26;
+
+// The caption fields form one indexed family: "Text1_0" … "Text1_25".
+std::string CaptionName(int index);
+
+} // namespace quarn::main_window

@@ -1,0 +1,110 @@
+#include "ui/main_window/input_rules/focus_leave_guard.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace quarn::input_rules {
+namespace {
+
+const QWidget *Resolved(const QWidget *widget)
+{
+    while (widget->focusProxy())
+        widget = widget->focusProxy();
+    return widget;
+}
+
+// Whether a press hands the focus to widget: it and the end of its focus proxy chain must both
+// take the focus that way.
+bool TakesFocus(const QWidget &widget, Qt::FocusPolicy policy)
+{
+    return (widget.focusPolicy() & policy) == policy
+        && (Resolved(&widget)->focusPolicy() & policy) == policy;
+}
+
+// The control a press at position on pressed gives the focus to, chosen as the toolkit chooses it
+// once the press is delivered: the first enabled control under the press, from the pressed one
+// outwards, that takes the focus that way; none when the walk first meets the window itself or a
+// control that has the focus already.
+const QWidget *FocusTaker(const QWidget *pressed, QPoint position, Qt::FocusPolicy policy)
+{
+    for (const QWidget *widget = pressed; widget; widget = widget->parentWidget()) {
+        if (widget->isEnabled() && widget->rect().contains(position) && TakesFocus(*widget, policy))
+            return widget;
+        if (widget->isWindow() || Resolved(widget)->hasFocus())
+            return nullptr;
+        position += widget->pos();
+    }
+    return nullptr;
+}
+
+// Tab and Shift+Tab move the focus unless Ctrl or Alt is held with them.
+bool IsFocusKey(const QKeyEvent &press)
+{
+    const bool tab = press.key() == Qt::Key_Tab || press.key() == Qt::Key_Backtab;
+    return tab && !(press.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+} // namespace
+
+FocusLeaveGuard::FocusLeaveGuard(QWidget &watched, Check check)
+    : QObject(&watched)
+    , watched_(watched)
+    , check_(std::move(check))
+{
+    // A press must be caught where it enters the window, before the toolkit gives the focus to the
+    // pressed control; only a filter on the whole application sees it there.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool FocusLeaveGuard::holdsFocus(const QWidget *widget) const
+{
+    return widget && (widget == &watched_ || watched_.isAncestorOf(widget));
+}
+
+bool FocusLeaveGuard::pressTakesFocusAway(
+    QObject *receiver, QPointF position, Qt::FocusPolicy policy) const
+{
+    QWidget *window = watched_.window();
+    if (receiver != window->windowHandle() || !holdsFocus(window->focusWidget()))
+        return false;
+    const QPoint at = position.toPoint();
+    const QWidget *pressed = window->childAt(at);
+    if (!pressed)
+        pressed = window;
+    const QWidget *taker = FocusTaker(pressed, pressed->mapFrom(window, at), policy);
+    return taker && !holdsFocus(Resolved(taker));
+}
+
+bool FocusLeaveGuard::eventFilter(QObject *receiver, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Only the first delivery, to the control that has the focus; the same press passed on to
+        // a parent is not a second move.
+        QWidget *focus = QApplication::focusWidget();
+        const bool leaving = receiver == focus && holdsFocus(focus)
+            && IsFocusKey(static_cast<const QKeyEvent &>(*event));
+        return leaving && !check_();
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto &press = static_cast<const QMouseEvent &>(*event);
+        return pressTakesFocusAway(receiver, press.position(), Qt::ClickFocus) && !check_();
+    }
+    case QEvent::Wheel: {
+        // Only the first step of a turn hands the focus over.
+        const auto &wheel = static_cast<const QWheelEvent &>(*event);
+        const bool starts = wheel.phase() == Qt::NoScrollPhase || wheel.phase() == Qt::ScrollBegin;
+        return starts && pressTakesFocusAway(receiver, wheel.position(), Qt::WheelFocus)
+            && !check_();
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace quarn::input_rules

@@ -1,0 +1,41 @@
+// A check that runs before the keyboard focus leaves a control for another control of its window,
+// and may keep the focus where it is.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QWidget;
+
+namespace quarn::input_rules {
+
+// The user moves the focus from one control to another of the same window in two ways: a Tab or
+// Shift+Tab typed in it, and a press of the mouse (or a turn of the wheel) on another control that
+// takes the focus that way. The guard sees both before the toolkit acts on them and asks the check
+// first; a refusal swallows the key or the press, so the focus never moves and the pressed control
+// (a button, say) never acts. Switching to another application, opening a menu, the control's own
+// drop-down list and a message box appearing move no focus within the window and run no check.
+//
+// A check that always lets the focus go is a hook that runs before the receiving control acts.
+class FocusLeaveGuard final : public QObject
+{
+public:
+    // Returns true to let the focus go.
+    using Check = std::function<bool()>;
+
+    // Guards watched for as long as it lives.
+    FocusLeaveGuard(QWidget &watched, Check check);
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override;
+
+private:
+    bool holdsFocus(const QWidget *widget) const;
+    bool pressTakesFocusAway(QObject *receiver, QPointF position, Qt::FocusPolicy policy) const;
+
+    QWidget &watched_;
+    Check check_;
+};
+
+} // namespace quarn::input_rules

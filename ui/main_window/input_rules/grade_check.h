@@ -1,0 +1,44 @@
+// The check on the two grade lists: only known grade names may stand when the focus leaves them.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+class QComboBox;
+
+namespace quarn {
+class MessageService;
+}
+
+namespace quarn::input_rules {
+
+struct GradeList
+{
+    std::string_view list;
+    // Compared with the whole text, case included: "Hpb235" or " C20" is no grade name.
+    std::span<const std::string_view> accepted;
+    // Put back in place of a refused text.
+    std::string_view reset;
+};
+
+// C40 is taken although the list offers no such entry and the strength table has no row for it;
+// neither have the lower-case names. The calculation then reports the missing strengths itself.
+inline constexpr std::string_view kConcreteGradeNames[]
+    = { "c20", "C20", "c25", "C25", "c30", "C30", "c35", "C35", "c40", "C40" };
+inline constexpr std::string_view kSteelGradeNames[]
+    = { "HPB235", "hpb235", "HRB335", "hrb335", "HRB400", "hrb400" };
+
+inline constexpr GradeList kGradeLists[] = {
+    { "Combo1", kConcreteGradeNames, "C20" },
+    { "Combo2", kSteelGradeNames, "HPB235" },
+};
+
+inline constexpr std::string_view kGradeRefusalText = "请正确输入!";
+inline constexpr std::string_view kGradeRefusalTitle = "输入错误";
+
+// True when the text of list is one of the accepted names. Otherwise puts the reset text in the
+// list, shows the refusal box, waits until it is closed and returns false: the typed text is lost
+// and the focus is to stay in the list.
+bool GradeCheck(QComboBox &list, const GradeList &grades, MessageService &messages);
+
+} // namespace quarn::input_rules

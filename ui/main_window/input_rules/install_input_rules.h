@@ -1,0 +1,16 @@
+// Puts the input rules and the bar-set picks on the controls of the main window.
+#pragma once
+
+class QWidget;
+
+namespace quarn {
+
+class MessageService;
+
+// Finds the controls by name: the key filters on the six slab inputs, the grade check on Combo1
+// and Combo2, the thickness that follows Textlen, and the provided steel on picks in Combo7 and
+// Combo6 (slab) and Combo8 and Combo5 (beam). The rules live as long as their controls; messages
+// must outlive the window.
+void installInputRules(QWidget &window, MessageService &messages);
+
+} // namespace quarn

@@ -1,0 +1,30 @@
+#include "ui/main_window/input_rules/window_fields.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace quarn::input_rules {
+
+QString FieldText(const QWidget &window, const char *name)
+{
+    QWidget *field = window.findChild<QWidget *>(QLatin1StringView(name));
+    Q_ASSERT_X(field, "FieldText", name);
+    if (auto *box = qobject_cast<QLineEdit *>(field))
+        return box->text();
+    if (auto *list = qobject_cast<QComboBox *>(field))
+        return list->currentText();
+    return {};
+}
+
+void SetFieldText(QWidget &window, const char *name, const QString &text)
+{
+    QWidget *field = window.findChild<QWidget *>(QLatin1StringView(name));
+    Q_ASSERT_X(field, "SetFieldText", name);
+    if (auto *box = qobject_cast<QLineEdit *>(field))
+        box->setText(text);
+    else if (auto *list = qobject_cast<QComboBox *>(field))
+        list->setEditText(text);
+}
+
+} // namespace quarn::input_rules

@@ -1,0 +1,13 @@
+// The order in which the Tab key visits the main window's controls.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace quarn::main_window {
+
+// Every control by its tab position, 0 to 57. The two frames hold positions 28 and 30 but never
+// take the focus, so Tab passes over them; after the last control it starts again at the first.
+std::span<const std::string_view> TabOrder();
+
+} // namespace quarn::main_window

@@ -1,0 +1,158 @@
+#include "ui/main_window/window_builder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "ui/main_window/control_table.h"
+#include "ui/main_window/menu_table.h"
+#include "ui/main_window/sheet_box.h"
+#include "ui/main_window/system_colours.h"
+#include "ui/main_window/tab_order.h"
+
+namespace quarn::main_window {
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QRect pixelRect(const TwipsRect &r)
+{
+    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+}
+
+QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new QLineEdit(fromUtf8(row.firstText), parent);
+    box->setReadOnly(row.readOnly);
+    // A text wider than its box shows from its beginning, as a caption is read.
+    box->setCursorPosition(0);
+    return box;
+}
+
+QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
+{
+    auto *box = new SheetBox(parent);
+    box->setSheetText(fromUtf8(row.firstText));
+    return box;
+}
+
+QWidget *makeComboBox(const ControlRow &row, QWidget *parent)
+{
+    auto *list = new QComboBox(parent);
+    list->setEditable(true);
+    // The entries never change. Qt's completer would complete case-insensitively and turn a typed
+    // "c20" into "C20", and an inserting list would add what Enter confirms.
+    list->setCompleter(nullptr);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    for (std::string_view entry : row.entries)
+        list->addItem(fromUtf8(entry));
+    // The first text need not be an entry ("6" above "06"), so no entry is current.
+    list->setCurrentIndex(-1);
+    list->setEditText(fromUtf8(row.firstText));
+    return list;
+}
+
+QWidget *makeFrame(const ControlRow &row, QWidget *parent)
+{
+    return new QGroupBox(fromUtf8(row.firstText), parent);
+}
+
+QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)
+{
+    auto *button = new QPushButton(fromUtf8(row.firstText), parent);
+    // Neither button answers Enter: the window has no default button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget *makeControl(const ControlRow &row, QWidget *parent)
+{
+    switch (row.kind) {
+    case ControlKind::TextBox:
+        return makeTextBox(row, parent);
+    case ControlKind::SheetBox:
+        return makeSheetBox(row, parent);
+    case ControlKind::ComboBox:
+        return makeComboBox(row, parent);
+    case ControlKind::Frame:
+        return makeFrame(row, parent);
+    case ControlKind::CommandButton:
+        break;
+    }
+    return makeCommandButton(row, parent);
+}
+
+bool isMenuTitle(std::string_view name)
+{
+    return std::ranges::any_of(Menus(), [name](const MenuRow &row) { return row.parent == name; });
+}
+
+} // namespace
+
+void BuildControls(QWidget *client)
+{
+    QHash<QString, QWidget *> frames;
+    for (const ControlRow &row : Controls()) {
+        QWidget *parent = row.parent.empty() ? client : frames.value(fromUtf8(row.parent));
+        QWidget *control = makeControl(row, parent);
+        control->setObjectName(fromUtf8(row.name));
+        control->setGeometry(pixelRect(row.rect));
+        if (!row.tooltip.empty())
+            control->setToolTip(fromUtf8(row.tooltip));
+        if (row.colour != ColourRole::Window)
+            PaintBackground(control, row.colour);
+        if (row.kind == ControlKind::Frame)
+            frames.insert(control->objectName(), control);
+    }
+    // Text2 lies on the beam frame and jss on the sheet frame; both belong to the window and
+    // are drawn above the frame under them.
+    for (QWidget *frame : std::as_const(frames))
+        frame->lower();
+}
+
+void BuildMenus(QMenuBar *menuBar)
+{
+    QHash<QString, QMenu *> titles;
+    for (const MenuRow &row : Menus()) {
+        const QString name = fromUtf8(row.name);
+        const QString caption = fromUtf8(row.caption);
+        if (isMenuTitle(row.name)) {
+            QMenu *menu = menuBar->addMenu(caption);
+            menu->setObjectName(name);
+            menu->menuAction()->setObjectName(name);
+            titles.insert(name, menu);
+            continue;
+        }
+        QWidget *owner = row.parent.empty() ? static_cast<QWidget *>(menuBar)
+                                            : titles.value(fromUtf8(row.parent));
+        auto *action = new QAction(caption, owner);
+        action->setObjectName(name);
+        owner->addAction(action);
+    }
+}
+
+void ApplyTabOrder(QWidget *client)
+{
+    QWidget *previous = nullptr;
+    for (std::string_view name : TabOrder()) {
+        QWidget *control = client->findChild<QWidget *>(fromUtf8(name));
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+} // namespace quarn::main_window

@@ -1,0 +1,20 @@
+// Builds the main window's controls, menus and tab order from the layout tables.
+#pragma once
+
+class QMenuBar;
+class QWidget;
+
+namespace quarn::main_window {
+
+// Creates every control of the control table on the client area, each named, placed and filled
+// as its row says. The controls of the window stand above the frames they overlap.
+void BuildControls(QWidget *client);
+
+// Fills the menu bar from the menu table: titles with their submenus, and top-level actions.
+void BuildMenus(QMenuBar *menuBar);
+
+// Chains the controls in tab order, passing over those that take no focus (the frames); Qt's
+// focus chain is a ring, so the last control leads back to the first.
+void ApplyTabOrder(QWidget *client);
+
+} // namespace quarn::main_window
