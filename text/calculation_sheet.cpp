@@ -27,6 +27,15 @@ std::string F(float x)
     return NumberText::FormatSingle(x);
 }
 
+// The pieces of one line, with nothing between them.
+std::string Line(std::initializer_list<std::string_view> pieces)
+{
+    std::string line;
+    for (const std::string_view piece : pieces)
+        line.append(piece);
+    return line;
+}
+
 } // namespace
 
 std::string SlabSection(const SlabInputs &in, const SlabResults &results)

@@ -73,8 +73,6 @@ void addRow(const char *name, const Steps &steps, Results expected)
                         << QString::fromUtf8(expected.text11) << QString::fromUtf8(expected.text9);
 }
 
-const QString kFailureTitle = QStringLiteral("输入错误");
-
 } // namespace
 
 Q_DECLARE_METATYPE(Steps)
@@ -310,7 +308,10 @@ void ProvidedSteelTest::failures()
     if (QTest::currentTestFailed())
         return;
     compareResults();
-    const QList<ShownBox> oneBox { ShownBox { message, kFailureTitle, MessageButtons::Ok, {} } };
+    // A field without a number is an input error; a zero divisor or an overflow a design error.
+    const QString title
+        = message.startsWith(u'“') ? QStringLiteral("输入错误") : QStringLiteral("计算错误");
+    const QList<ShownBox> oneBox { ShownBox { message, title, MessageButtons::Ok, {} } };
     QCOMPARE(w_->messages.boxes, oneBox);
 }
 

@@ -33,7 +33,10 @@ constexpr Field kBeamCover { "Text8", "保护层厚度(mm)" };
 constexpr Field kBeamWidth { "Combo3", "雨篷梁宽b(mm)" };
 constexpr Field kBeamArea { "Text11", "梁实配钢筋面积As(mm2)" };
 
-const QString kFailureTitle = QStringLiteral("输入错误");
+// The titles of the Calculate command's boxes: a field that holds no number is an input error, a
+// zero divisor or an overflow an error of the calculation.
+const QString kInputErrorTitle = QStringLiteral("输入错误");
+const QString kDesignErrorTitle = QStringLiteral("计算错误");
 
 // One operation on the window: reads fields, stops at the first failure with its message.
 class Operation
@@ -49,14 +52,14 @@ public:
     {
         const Parsed<T> value = parse(FieldText(window_, field.control).toStdString());
         if (!value)
-            return fail(InvalidNumber(field.caption, value.error()));
+            return fail(InvalidNumber(field.caption, value.error()), kInputErrorTitle);
         return *value;
     }
 
     template <typename T> std::optional<T> check(const DesignResult<T> &result)
     {
         if (!result)
-            return fail(result.error());
+            return fail(result.error(), kDesignErrorTitle);
         return *result;
     }
 
@@ -66,10 +69,9 @@ public:
     }
 
 private:
-    std::nullopt_t fail(const DesignError &error)
+    std::nullopt_t fail(const DesignError &error, const QString &title)
     {
-        messages_.show(
-            &window_, QString::fromStdString(error.message), kFailureTitle, MessageButtons::Ok);
+        messages_.show(&window_, QString::fromStdString(error.message), title, MessageButtons::Ok);
         return std::nullopt;
     }
 
