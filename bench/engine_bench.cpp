@@ -25,11 +25,15 @@ public:
 };
 
 // The slab and beam of the main window as it opens.
-SlabInputs DefaultSlab() { return SlabInputs { 5.0f, 3.0f, 1.5f, 150.0f, 20.0f, 0.5f, "C20", "HPB235" }; }
+SlabInputs DefaultSlab()
+{
+    return SlabInputs { 5.0f, 3.0f, 1.5f, 150.0f, 20.0f, 0.5f, "C20", "HPB235" };
+}
 
 BeamInputs DefaultBeam()
 {
-    return BeamInputs { 0, 0, MillimetresToMetres(200), MillimetresToMetres(200), 2.0f, 5.0f, 25.0f };
+    return BeamInputs { 0, 0, MillimetresToMetres(200), MillimetresToMetres(200), 2.0f, 5.0f,
+        25.0f };
 }
 
 // Everything Calculate computes and writes on the defaults, without the window: slab design,
@@ -145,8 +149,10 @@ int main(int argc, char **argv)
     using quarn::bench::TimedRow;
     return quarn::bench::RunBenchmarks(argc, argv,
         {
-            TimedRow { "engine: one calculation with its sheet", "EngineCalculation", "", "µs", 5.0 },
-            TimedRow { "FormatSingle vs snprintf(\"%.7G\")", "FormatSingle", "SnprintfG7", "ns", {} },
+            TimedRow {
+                "engine: one calculation with its sheet", "EngineCalculation", "", "µs", 5.0 },
+            TimedRow {
+                "FormatSingle vs snprintf(\"%.7G\")", "FormatSingle", "SnprintfG7", "ns", {} },
             TimedRow { "ParseSingle vs strtof", "ParseSingle", "Strtof", "ns", {} },
         });
 }

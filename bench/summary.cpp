@@ -7,7 +7,10 @@ namespace quarn::bench {
 
 namespace {
 
-std::string Cell(const std::string &text) { return text.empty() ? "—" : text; }
+std::string Cell(const std::string &text)
+{
+    return text.empty() ? "—" : text;
+}
 
 } // namespace
 

@@ -64,8 +64,8 @@ void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, const char *
     state.ResumeTiming();
 }
 
-void CheckOutcome(benchmark::State &state, const OpenWindow &window, const char *field,
-    const QString &expected)
+void CheckOutcome(
+    benchmark::State &state, const OpenWindow &window, const char *field, const QString &expected)
 {
     if (window.boxesShown() != 0)
         state.SkipWithError("a message box was shown: the defaults no longer calculate cleanly");
@@ -119,8 +119,10 @@ int main(int argc, char **argv)
     using quarn::bench::TimedRow;
     return quarn::bench::RunBenchmarks(argc, argv,
         {
-            TimedRow { "Calculate, click to last field written", "CalculateCommand", "", "ms", 2.0 },
-            TimedRow { "Calculate, click to fields repainted", "CalculateCommandRepainted", "", "ms", {} },
+            TimedRow {
+                "Calculate, click to last field written", "CalculateCommand", "", "ms", 2.0 },
+            TimedRow {
+                "Calculate, click to fields repainted", "CalculateCommandRepainted", "", "ms", {} },
             TimedRow { "Clear, click to last field emptied", "ClearCommand", "", "ms", {} },
         });
 }

@@ -19,8 +19,8 @@ public:
     // Starts program with no arguments and exactly the environment given. With captureStderr the
     // child's standard error comes to stderrFd(); otherwise it is discarded, like its standard
     // output. started() is taken just before the process is created.
-    static std::optional<ChildProcess> Spawn(
-        const std::string &program, const std::vector<std::string> &environment, bool captureStderr);
+    static std::optional<ChildProcess> Spawn(const std::string &program,
+        const std::vector<std::string> &environment, bool captureStderr);
 
     ChildProcess(ChildProcess &&other) noexcept;
     ChildProcess &operator=(ChildProcess &&) = delete;

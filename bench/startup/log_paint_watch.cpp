@@ -19,7 +19,8 @@ std::vector<std::string> LogPaintWatch::Environment() const
     return { "QT_QPA_PLATFORM=offscreen", "QT_LOGGING_RULES=qt.widgets.painting.info=true" };
 }
 
-bool LogPaintWatch::ReadUntilFlush(ChildProcess &child, Clock::time_point deadline, bool stopAtFlush)
+bool LogPaintWatch::ReadUntilFlush(
+    ChildProcess &child, Clock::time_point deadline, bool stopAtFlush)
 {
     while (Clock::now() < deadline) {
         const auto left
@@ -46,7 +47,8 @@ bool LogPaintWatch::ReadUntilFlush(ChildProcess &child, Clock::time_point deadli
     return false;
 }
 
-std::optional<FirstPaint> LogPaintWatch::WaitForFirstPaint(ChildProcess &child, Clock::time_point deadline)
+std::optional<FirstPaint> LogPaintWatch::WaitForFirstPaint(
+    ChildProcess &child, Clock::time_point deadline)
 {
     if (!ReadUntilFlush(child, deadline, true))
         return std::nullopt;

@@ -18,7 +18,8 @@ public:
     bool ReadsStderr() const override { return true; }
 
     void Reset() override { pending_.clear(); }
-    std::optional<FirstPaint> WaitForFirstPaint(ChildProcess &child, Clock::time_point deadline) override;
+    std::optional<FirstPaint> WaitForFirstPaint(
+        ChildProcess &child, Clock::time_point deadline) override;
     void Idle(ChildProcess &child, Clock::time_point until) override;
 
 private:

@@ -32,7 +32,8 @@ public:
     virtual void Reset() = 0;
     // Waits for the first paint of the child's main window; nullopt when the deadline passes or
     // the child ends first.
-    virtual std::optional<FirstPaint> WaitForFirstPaint(ChildProcess &child, Clock::time_point deadline)
+    virtual std::optional<FirstPaint> WaitForFirstPaint(
+        ChildProcess &child, Clock::time_point deadline)
         = 0;
     // Keeps serving the child (reading what it sends) until the given time.
     virtual void Idle(ChildProcess &child, Clock::time_point until) = 0;

@@ -73,8 +73,9 @@ bool ParseOptions(int argc, char **argv, Options &options)
 // Qt settings for the launched programs; both get the same, plus what the platform needs.
 std::vector<std::string> LaunchEnvironment(const PaintWatch &watch, const std::string &runtimeDir)
 {
-    constexpr std::string_view kDropped[] = { "DISPLAY=", "WAYLAND_DISPLAY=", "XAUTHORITY=",
-        "XDG_RUNTIME_DIR=", "SESSION_MANAGER=", "QT_" };
+    constexpr std::string_view kDropped[] = {
+        "DISPLAY=", "WAYLAND_DISPLAY=", "XAUTHORITY=", "XDG_RUNTIME_DIR=", "SESSION_MANAGER=", "QT_"
+    };
     std::vector<std::string> environment;
     for (char **entry = environ; *entry; ++entry) {
         const std::string_view text = *entry;
@@ -105,7 +106,8 @@ std::optional<Launch> LaunchOnce(
     const std::string &program, const std::vector<std::string> &environment, PaintWatch &watch)
 {
     watch.Reset();
-    std::optional<ChildProcess> child = ChildProcess::Spawn(program, environment, watch.ReadsStderr());
+    std::optional<ChildProcess> child
+        = ChildProcess::Spawn(program, environment, watch.ReadsStderr());
     if (!child) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return std::nullopt;
@@ -247,7 +249,8 @@ int Run(const Options &options)
     };
     if (q.mapMs && b.mapMs)
         rows.push_back(RatioRow("start-up to window mapped" + on, *q.mapMs, *b.mapMs, "ms", {}));
-    rows.push_back(RatioRow("peak RSS at start-up" + on, q.peakRssMiB, b.peakRssMiB, "MiB", kRatioTarget));
+    rows.push_back(
+        RatioRow("peak RSS at start-up" + on, q.peakRssMiB, b.peakRssMiB, "MiB", kRatioTarget));
 
     std::printf("\n%s", bench::SummaryHeader().c_str());
     for (const bench::SummaryRow &row : rows)

@@ -23,7 +23,8 @@ xcb_window_t Root(xcb_connection_t *connection)
 
 } // namespace
 
-XPaintWatch::XPaintWatch(xcb_connection_t *connection, std::string display, std::uint8_t damageEvent)
+XPaintWatch::XPaintWatch(
+    xcb_connection_t *connection, std::string display, std::uint8_t damageEvent)
     : connection_(connection)
     , display_(std::move(display))
     , damageEvent_(damageEvent)
@@ -111,14 +112,17 @@ bool XPaintWatch::Handle(const xcb_generic_event_t &event, Clock::time_point rec
 
 bool XPaintWatch::WaitReadable(Clock::time_point deadline) const
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left
+        = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     // Short slices, so that a child that dies is noticed soon.
-    const int timeout = static_cast<int>(std::max<long long>(0, std::min<long long>(left.count(), 50)));
+    const int timeout
+        = static_cast<int>(std::max<long long>(0, std::min<long long>(left.count(), 50)));
     pollfd ready { xcb_get_file_descriptor(connection_), POLLIN, 0 };
     return poll(&ready, 1, timeout) == 1;
 }
 
-std::optional<FirstPaint> XPaintWatch::WaitForFirstPaint(ChildProcess &child, Clock::time_point deadline)
+std::optional<FirstPaint> XPaintWatch::WaitForFirstPaint(
+    ChildProcess &child, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
         while (const EventPtr event = Poll(connection_)) {

@@ -24,7 +24,8 @@ public:
     bool ReadsStderr() const override { return false; }
 
     void Reset() override;
-    std::optional<FirstPaint> WaitForFirstPaint(ChildProcess &child, Clock::time_point deadline) override;
+    std::optional<FirstPaint> WaitForFirstPaint(
+        ChildProcess &child, Clock::time_point deadline) override;
     void Idle(ChildProcess &child, Clock::time_point until) override;
 
 private:
