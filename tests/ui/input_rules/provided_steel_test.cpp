@@ -270,7 +270,7 @@ void ProvidedSteelTest::failures_data()
             { "282.6", "0.43", "226", "" },
             "“雨逢板厚度(mm)”中的内容不是有效的数字，请重新输入。" },
         { "slab thickness zero", { typedInto("Texthd", "0"), keys("Combo6", "100") },
-            { "282.6", "0.43", "226", "" }, "雨逢板厚度为零，无法计算实际配筋率。请检查板厚。" },
+            { "282.6", "0.43", "226", "" }, "无法计算实际配筋率：“雨逢板厚度(mm)”为零，请检查板厚。" },
         { "beam bar count beyond 16 bits", { typedInto("Combo8", "40000"), mouse("Combo5", "12") },
             kInitial, "“梁实配钢筋根数”的数值超出范围，请重新输入。" },
         { "beam bar count in words", { typedInto("Combo8", "two"), keys("Combo5", "12") }, kInitial,
