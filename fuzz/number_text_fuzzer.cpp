@@ -1,13 +1,14 @@
 // Any byte string through the three parsers. What is accepted must follow the grammar and carry
-// the correctly rounded value (the C library's strtof/strtod are the reference), and every
-// accepted finite value, formatted and parsed again, must stay within half a unit of the last
-// kept digit.
-#include <cerrno>
+// the correctly rounded value (the C library's strtof and strtod are the reference). Every
+// accepted value, formatted with 7 or 15 digits, must lie within half a unit of the last kept
+// digit and read back to the value nearest that text, so that it moves by no more than half a
+// unit and half the spacing of its type.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,6 @@ template <typename T> T ReferenceValue(std::string_view text)
 {
     const std::string number(WithoutSpaces(text));
     char *end = nullptr;
-    errno = 0;
     T value;
     if constexpr (sizeof(T) == sizeof(float))
         value = std::strtof(number.c_str(), &end);
@@ -46,6 +46,16 @@ template <typename T> T ReferenceValue(std::string_view text)
         value = std::strtod(number.c_str(), &end);
     Check(end == number.c_str() + number.size(), "the C library reads the whole grammar text",
         Quoted(text));
+    if (std::isinf(value)) {
+        // The text written for the largest value (its kept digits rounded up) and any text up
+        // to it read as the largest value; only beyond it is a value out of range.
+        constexpr int precision = sizeof(T) == sizeof(float) ? 7 : 15;
+        char largest[64];
+        std::snprintf(largest, sizeof largest, "%.*Le", precision - 1,
+            static_cast<long double>(std::numeric_limits<T>::max()));
+        if (std::fabs(std::strtold(number.c_str(), nullptr)) <= std::strtold(largest, nullptr))
+            return std::copysign(std::numeric_limits<T>::max(), value);
+    }
     return value;
 }
 

@@ -4,7 +4,10 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace quarn::NumberText {
 namespace {
@@ -20,6 +23,8 @@ struct NumberSpan
 {
     std::string_view digits; // sign (only "-"), mantissa and exponent, as from_chars reads them
     bool negative = false;
+    std::string_view mantissa; // the digits and the point, without sign or exponent
+    long long exponent = 0; // the exponent as written, saturated
     long long magnitude = 0; // decimal exponent of the first significant digit, saturated
     bool allZero = true;
 };
@@ -44,6 +49,7 @@ bool Scan(std::string_view text, NumberSpan &span)
         ++i;
     }
 
+    const std::size_t mantissaStart = i;
     long long integerDigits = 0; // digits before the point, counted from the first non-zero
     long long leadingFractionZeros = 0;
     bool seenPoint = false;
@@ -69,6 +75,7 @@ bool Scan(std::string_view text, NumberSpan &span)
     }
     if (mantissaDigits == 0)
         return false;
+    const std::size_t mantissaEnd = i;
 
     long long exponent = 0;
     if (i < body.size() && (body[i] == 'e' || body[i] == 'E')) {
@@ -93,9 +100,42 @@ bool Scan(std::string_view text, NumberSpan &span)
         return false;
 
     span.digits = body.substr(numberStart);
+    span.mantissa = body.substr(mantissaStart, mantissaEnd - mantissaStart);
+    span.exponent = exponent;
     span.allZero = !seenSignificant;
     span.magnitude = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
     return true;
+}
+
+template <typename T, int P> std::string FormatFloating(T x);
+
+// The same number one decade lower, where a text just beyond the largest value is still in range.
+template <typename T> std::optional<T> TenthOf(const NumberSpan &span)
+{
+    std::string lower(span.mantissa);
+    lower += 'e';
+    lower += std::to_string(span.exponent - 1);
+    T value {};
+    const auto [ptr, ec] = std::from_chars(lower.data(), lower.data() + lower.size(), value);
+    if (ec != std::errc() || ptr != lower.data() + lower.size())
+        return std::nullopt;
+    return value;
+}
+
+// Kept digits are rounded, so the text written for the largest finite value can lie a little
+// above it (the largest double is written 1.79769313486232E+308). Every text the formatter
+// writes must read back, so a text up to that one reads as the largest value.
+template <typename T> bool WithinLargestWritten(const NumberSpan &span)
+{
+    constexpr int P = std::is_same_v<T, float> ? 7 : 15;
+    const T bound = [] {
+        const std::string written = FormatFloating<T, P>(std::numeric_limits<T>::max());
+        NumberSpan largest;
+        Scan(written, largest);
+        return TenthOf<T>(largest).value_or(T(0));
+    }();
+    const std::optional<T> tenth = TenthOf<T>(span);
+    return tenth && *tenth <= bound;
 }
 
 template <typename T> Parsed<T> ParseFloating(std::string_view text)
@@ -111,6 +151,8 @@ template <typename T> Parsed<T> ParseFloating(std::string_view text)
         // A value below half the smallest subnormal rounds to zero; only a large one overflows.
         if (!span.allZero && span.magnitude < 0)
             return span.negative ? -T(0) : T(0);
+        if (WithinLargestWritten<T>(span))
+            return span.negative ? -std::numeric_limits<T>::max() : std::numeric_limits<T>::max();
         return ParseError::OutOfRange;
     }
     if (ec != std::errc() || ptr != end || !std::isfinite(value))
@@ -128,7 +170,7 @@ template <typename T, int P> std::string FormatFloating(T x)
         return "0";
     std::string text;
     if (std::signbit(x)) {
-        text = "-";
+        text += '-';
         x = -x;
     }
 

@@ -124,6 +124,17 @@ TEST(ParseSingle, ReportsOverflow)
     EXPECT_EQ(*ParseDouble("1e-400"), 0.0);
 }
 
+TEST(ParseDouble, ReadsBackTheTextWrittenForTheLargestValue)
+{
+    // 15 digits round the largest double up, past the largest double.
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(FormatDouble(largest), "1.79769313486232E+308");
+    EXPECT_EQ(*ParseDouble(FormatDouble(largest)), largest);
+    EXPECT_EQ(*ParseDouble(FormatDouble(-largest)), -largest);
+    EXPECT_EQ(ParseDouble("1.79769313486233E+308").error(), ParseError::OutOfRange);
+    EXPECT_EQ(*ParseSingle(FormatSingle(std::numeric_limits<float>::max())), 3.402823e38f);
+}
+
 TEST(ParseShort, RoundsHalvesToEven)
 {
     const std::pair<const char *, int> cases[] = {
