@@ -162,6 +162,57 @@ template <typename T> Parsed<T> ParseFloating(std::string_view text)
 
 // Rounds |x| to P significant digits (exact value, ties to the even digit) and lays the
 // digits out by the positional or the scientific rule.
+// The significant digits of a decimal value, without trailing zeros, and the decimal exponent of
+// the first.
+struct SignificantDigits
+{
+    std::string digits;
+    int exponent = 0;
+};
+
+// The digits of to_chars' scientific text "d.ddde±XX" of a positive x: with a precision, x rounded
+// exactly to that many digits (ties to the even digit); without one, the shortest text that reads
+// back as x.
+template <typename T> SignificantDigits ScientificDigits(T x, std::optional<int> digitCount)
+{
+    std::array<char, 64> buffer {};
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    const char *const end = digitCount
+        ? std::to_chars(first, last, x, std::chars_format::scientific, *digitCount - 1).ptr
+        : std::to_chars(first, last, x, std::chars_format::scientific).ptr;
+    const std::string_view scientific(first, end - first);
+    const std::size_t ePos = scientific.find('e');
+
+    SignificantDigits out;
+    for (const char ch : scientific.substr(0, ePos))
+        if (ch != '.')
+            out.digits += ch;
+    while (out.digits.size() > 1 && out.digits.back() == '0')
+        out.digits.pop_back();
+    std::string_view exponentText = scientific.substr(ePos + 1);
+    if (exponentText.front() == '+')
+        exponentText.remove_prefix(1);
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), out.exponent);
+    return out;
+}
+
+// Rounding to P digits is exact but costly; the shortest text that reads back as x is cheap. The
+// shortest text lies within half the gap to the next value of the type, so when it has at most P
+// digits and that gap is narrower than the spacing of P-digit decimals at x, no other P-digit
+// decimal can be as near x: the shortest digits are then the rounded ones.
+template <typename T, int P> bool ShortestIsRounded(T x, SignificantDigits &out)
+{
+    out = ScientificDigits(x, std::nullopt);
+    if (out.digits.size() > static_cast<std::size_t>(P))
+        return false;
+    // A power of ten may stand for a value just below it, whose own spacing is ten times finer.
+    const int exponentOfX = out.digits == "1" ? out.exponent - 1 : out.exponent;
+    const double decimalSpacing = std::pow(10.0, exponentOfX - P + 1);
+    const double gap = double(std::nextafter(x, std::numeric_limits<T>::infinity())) - double(x);
+    return gap < decimalSpacing;
+}
+
 template <typename T, int P> std::string FormatFloating(T x)
 {
     if (!std::isfinite(x))
@@ -174,23 +225,11 @@ template <typename T, int P> std::string FormatFloating(T x)
         x = -x;
     }
 
-    std::array<char, 64> buffer {};
-    const auto result = std::to_chars(
-        buffer.data(), buffer.data() + buffer.size(), x, std::chars_format::scientific, P - 1);
-    const std::string_view scientific(buffer.data(), result.ptr - buffer.data());
-    const std::size_t ePos = scientific.find('e');
-
-    std::string digits;
-    for (const char ch : scientific.substr(0, ePos))
-        if (ch != '.')
-            digits += ch;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    int exponent = 0;
-    std::string_view exponentText = scientific.substr(ePos + 1);
-    if (exponentText.front() == '+')
-        exponentText.remove_prefix(1);
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    SignificantDigits rounded;
+    if (!ShortestIsRounded<T, P>(x, rounded))
+        rounded = ScientificDigits(x, P);
+    const std::string &digits = rounded.digits;
+    const int exponent = rounded.exponent;
 
     const int count = static_cast<int>(digits.size());
     if (exponent > -5 && exponent < P) {

@@ -1,7 +1,10 @@
 #include "text/number_text.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +61,58 @@ TEST(FormatDouble, WritesFifteenDigits)
     };
     for (const auto &[value, text] : cases)
         EXPECT_EQ(FormatDouble(value), text) << "value " << value;
+}
+
+// The digits and exponent of the C library's correctly rounded %.14e, laid out by our rule.
+std::string LaidOutLikeTheCLibrary(double x)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(x));
+    std::string digits;
+    const char *p = buffer;
+    for (; *p != 'e'; ++p)
+        if (*p != '.')
+            digits += *p;
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const int e = std::atoi(p + 1);
+    std::string text = std::signbit(x) ? "-" : "";
+    const int n = static_cast<int>(digits.size());
+    if (e > -5 && e < 15) {
+        if (e < 0) {
+            text.append(".").append(-e - 1, '0').append(digits);
+        } else if (n <= e + 1) {
+            text.append(digits).append(e + 1 - n, '0');
+        } else {
+            text.append(digits, 0, e + 1).append(".").append(digits, e + 1);
+        }
+        return text;
+    }
+    text.append(digits, 0, 1);
+    if (n > 1)
+        text.append(".").append(digits, 1);
+    char exponent[16];
+    std::snprintf(exponent, sizeof exponent, "E%c%02d", e < 0 ? '-' : '+', e < 0 ? -e : e);
+    return text.append(exponent);
+}
+
+TEST(FormatDouble, AgreesWithTheCLibraryOnRandomBitPatterns)
+{
+    std::mt19937_64 random(20261222);
+    int checked = 0;
+    for (int i = 0; i < 200000; ++i) {
+        // Bit patterns over the whole range, and short decimals typed by an engineer.
+        const std::uint64_t bits = random();
+        double x;
+        std::memcpy(&x, &bits, sizeof x);
+        if (i % 2)
+            x = static_cast<double>(static_cast<std::int64_t>(bits % 2000000) - 1000000) / 1000;
+        if (!std::isfinite(x) || x == 0)
+            continue;
+        ASSERT_EQ(FormatDouble(x), LaidOutLikeTheCLibrary(x)) << x;
+        ++checked;
+    }
+    EXPECT_GT(checked, 150000);
 }
 
 TEST(FormatShort, WritesSignedDigits)
