@@ -32,14 +32,6 @@ QString results(const Form1 &w)
     return parts.join(u' ');
 }
 
-QString focusedControl()
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty())
-            return w->objectName();
-    return QStringLiteral("<none>");
-}
-
 } // namespace
 
 class Form1CommandsTest : public QObject

@@ -14,6 +14,7 @@
 #include "ui/main_window/form1.h"
 #include "window_fields.h"
 
+using quarn::testing::focusedControl;
 using quarn::testing::ScriptedMessages;
 
 namespace {
@@ -226,15 +227,6 @@ bool isFramed(const QWidget *control)
     if (const auto *sheet = qobject_cast<const QPlainTextEdit *>(control))
         return sheet->frameShape() != QFrame::NoFrame;
     return true;
-}
-
-// The name of the control that holds the focus; a list's edit field counts as the list.
-QString focusedControl()
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
-        if (!w->objectName().isEmpty())
-            return w->objectName();
-    return QStringLiteral("<none>");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading and writing the main window's fields by name, as the engineer sees them.
 #pragma once
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -20,6 +21,15 @@ inline QString fieldText(const Form1 &w, const char *name)
     if (const auto *list = w.control<QComboBox>(name))
         return list->currentText();
     return QStringLiteral("<no field %1>").arg(QLatin1String(name));
+}
+
+// The name of the control that holds the focus; a list's edit field counts as the list.
+inline QString focusedControl()
+{
+    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (!w->objectName().isEmpty())
+            return w->objectName();
+    return QStringLiteral("<none>");
 }
 
 inline void setFieldText(Form1 &w, const char *name, const QString &text)
