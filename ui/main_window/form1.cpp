@@ -240,7 +240,20 @@ void Form1::showAbout()
 {
     // Hidden, not closed: every field keeps its text until the About window shows it again.
     frmAbout::open(this);
+    focusBeforeAbout_ = focusWidget();
     hide();
+}
+
+void Form1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window system may still activate this window after it was hidden (when a menu closes,
+    // say), and Qt then hands the focus of the hidden window to the next control, past the
+    // checks that run when the focus leaves a grade list or the length. The engineer comes back
+    // to the control the focus was in.
+    if (focusBeforeAbout_)
+        focusBeforeAbout_->setFocus(Qt::OtherFocusReason);
+    focusBeforeAbout_ = nullptr;
 }
 
 void Form1::showAuthor()

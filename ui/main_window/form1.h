@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -37,6 +38,9 @@ public:
     // The calculation sheet exactly as the box holds it, its lines ending in CRLF.
     QString sheetText() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void load();
     void connectCommands();
@@ -61,4 +65,6 @@ private:
     std::unique_ptr<quarn::MessageService> ownedMessages_;
     quarn::MessageService &messages_;
     std::unique_ptr<quarn::OverReinforcementNotifier> overReinforcement_;
+    // The control that had the focus when the About window replaced this one.
+    QPointer<QWidget> focusBeforeAbout_;
 };

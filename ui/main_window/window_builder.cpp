@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "ui/main_window/control_table.h"
@@ -31,9 +32,17 @@ QRect pixelRect(const TwipsRect &r)
     return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
 }
 
+// A text box and the edit field of a list hold any text, however long; Qt would cut what is
+// typed or pasted at 32 767 characters.
+void keepTextsWhole(QLineEdit *box)
+{
+    box->setMaxLength(std::numeric_limits<int>::max());
+}
+
 QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
 {
     auto *box = new QLineEdit(fromUtf8(row.firstText), parent);
+    keepTextsWhole(box);
     box->setReadOnly(row.readOnly);
     // A text wider than its box shows from its beginning, as a caption is read.
     box->setCursorPosition(0);
@@ -51,6 +60,7 @@ QWidget *makeComboBox(const ControlRow &row, QWidget *parent)
 {
     auto *list = new QComboBox(parent);
     list->setEditable(true);
+    keepTextsWhole(list->lineEdit());
     // The entries never change. Qt's completer would complete case-insensitively and turn a typed
     // "c20" into "C20", and an inserting list would add what Enter confirms.
     list->setCompleter(nullptr);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -65,11 +66,28 @@ bool FocusLeaveGuard::holdsFocus(const QWidget *widget) const
     return widget && (widget == &watched_ || watched_.isAncestorOf(widget));
 }
 
+bool FocusLeaveGuard::holdsWindowFocus() const
+{
+    const QWidget *focus = watched_.window()->focusWidget();
+    return holdsFocus(focus) || (lentToMenuBar_ && qobject_cast<const QMenuBar *>(focus));
+}
+
+// The menu bar takes the keyboard while its menus are used from the keyboard, and after a menu is
+// closed with Esc; it gives it back to the control that had it last, or a press elsewhere sends it
+// to the pressed control instead.
+void FocusLeaveGuard::noteFocusIn(QObject *receiver)
+{
+    const auto *widget = qobject_cast<const QWidget *>(receiver);
+    if (!widget || widget->window() != watched_.window() || qobject_cast<const QMenuBar *>(widget))
+        return;
+    lentToMenuBar_ = holdsFocus(widget);
+}
+
 bool FocusLeaveGuard::pressTakesFocusAway(
     QObject *receiver, QPointF position, Qt::FocusPolicy policy) const
 {
     QWidget *window = watched_.window();
-    if (receiver != window->windowHandle() || !holdsFocus(window->focusWidget()))
+    if (receiver != window->windowHandle() || !holdsWindowFocus())
         return false;
     const QPoint at = position.toPoint();
     const QWidget *pressed = window->childAt(at);
@@ -93,8 +111,16 @@ bool FocusLeaveGuard::eventFilter(QObject *receiver, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const auto &press = static_cast<const QMouseEvent &>(*event);
-        return pressTakesFocusAway(receiver, press.position(), Qt::ClickFocus) && !check_();
+        if (!pressTakesFocusAway(receiver, press.position(), Qt::ClickFocus) || check_())
+            return false;
+        // Refused while the menu bar held the keyboard: the focus stays in the control.
+        if (qobject_cast<const QMenuBar *>(watched_.window()->focusWidget()))
+            watched_.setFocus(Qt::OtherFocusReason);
+        return true;
     }
+    case QEvent::FocusIn:
+        noteFocusIn(receiver);
+        return false;
     case QEvent::Wheel: {
         // Only the first step of a turn hands the focus over.
         const auto &wheel = static_cast<const QWheelEvent &>(*event);

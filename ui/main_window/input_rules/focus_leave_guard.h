@@ -16,6 +16,8 @@ namespace quarn::input_rules {
 // first; a refusal swallows the key or the press, so the focus never moves and the pressed control
 // (a button, say) never acts. Switching to another application, opening a menu, the control's own
 // drop-down list and a message box appearing move no focus within the window and run no check.
+// A menu closed with Esc leaves the keyboard with the menu bar until the next press; the control
+// it came from still counts as having the focus, so that press is guarded like any other.
 //
 // A check that always lets the focus go is a hook that runs before the receiving control acts.
 class FocusLeaveGuard final : public QObject
@@ -32,10 +34,16 @@ protected:
 
 private:
     bool holdsFocus(const QWidget *widget) const;
+    // holdsFocus, with the menu bar standing in for the watched control it took the keyboard from.
+    bool holdsWindowFocus() const;
     bool pressTakesFocusAway(QObject *receiver, QPointF position, Qt::FocusPolicy policy) const;
+    void noteFocusIn(QObject *receiver);
 
     QWidget &watched_;
     Check check_;
+    // The watched control was the last of the window to get the focus, so a menu bar that has it
+    // now took it from there.
+    bool lentToMenuBar_ = false;
 };
 
 } // namespace quarn::input_rules

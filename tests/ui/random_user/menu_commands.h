@@ -1,0 +1,54 @@
+// The five menu commands: the action of each, and how often the randomised user chooses it.
+#pragma once
+
+#include <QAction>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace quarn::random_user {
+
+enum class Command { Calculate, Clear, Exit, About, Author };
+
+struct MenuCommand
+{
+    const char *action;
+    Command command;
+    int weight; // how often the user chooses it
+};
+
+inline constexpr MenuCommand kMenuCommands[] = {
+    { "mnujs", Command::Calculate, 4 },
+    { "mnurnw", Command::Clear, 4 },
+    { "mnuext", Command::Exit, 1 },
+    { "mnuabt", Command::About, 1 },
+    { "mnuad", Command::Author, 1 },
+};
+
+inline QString NameOf(Command command)
+{
+    for (const MenuCommand &row : kMenuCommands)
+        if (row.command == command)
+            return QString::fromLatin1(row.action);
+    return {};
+}
+
+inline QString NamesOf(const QList<Command> &commands)
+{
+    QStringList names;
+    for (Command c : commands)
+        names << NameOf(c);
+    return u'[' + names.join(u", ") + u']';
+}
+
+inline std::optional<Command> CommandOfAction(const QAction *action)
+{
+    for (const MenuCommand &row : kMenuCommands)
+        if (action && action->objectName() == QLatin1String(row.action))
+            return row.command;
+    return std::nullopt;
+}
+
+} // namespace quarn::random_user

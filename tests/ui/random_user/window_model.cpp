@@ -1,0 +1,202 @@
+#include "window_model.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <algorithm>
+
+#include "engine/slab_design.h"
+#include "engine/thickness_rule.h"
+#include "text/number_text.h"
+#include "ui/main_window/form1.h"
+
+namespace quarn::random_user {
+namespace {
+
+constexpr std::string_view kConcreteNames[]
+    = { "c20", "C20", "c25", "C25", "c30", "C30", "c35", "C35", "c40", "C40" };
+constexpr std::string_view kSteelNames[]
+    = { "HPB235", "hpb235", "HRB335", "hrb335", "HRB400", "hrb400" };
+constexpr GradeList kGradeLists[] = {
+    { "Combo1", kConcreteNames, "C20" },
+    { "Combo2", kSteelNames, "HPB235" },
+};
+
+constexpr int kSlabSectionLines = 27;
+constexpr int kSheetLines = 39;
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::optional<float> Number(const Texts &texts, std::string_view field)
+{
+    const auto value = NumberText::ParseSingle(texts.value(FromView(field)).toStdString());
+    if (!value)
+        return std::nullopt;
+    return *value;
+}
+
+std::optional<SlabInputs> SlabInputsOf(const Texts &texts)
+{
+    SlabInputs in;
+    float *fields[] = { &in.g, &in.q, &in.L, &in.h, &in.c, &in.P };
+    for (std::size_t i = 0; i < std::size(kSlabInputs); ++i) {
+        const auto value = Number(texts, kSlabInputs[i]);
+        if (!value)
+            return std::nullopt;
+        *fields[i] = *value;
+    }
+    return in;
+}
+
+bool HasInfOrNan(const QString &text)
+{
+    return text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
+        || text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+Texts TextsOf(const Form1 &w)
+{
+    Texts texts;
+    for (const QLineEdit *box : w.centralWidget()->findChildren<QLineEdit *>()) {
+        if (!box->objectName().isEmpty() && !qobject_cast<const QComboBox *>(box->parentWidget()))
+            texts.insert(box->objectName(), box->text());
+    }
+    for (const QComboBox *list : w.centralWidget()->findChildren<QComboBox *>())
+        texts.insert(list->objectName(), list->currentText());
+    texts.insert(QStringLiteral("jss"), w.sheetText());
+    texts.insert(QString::fromLatin1(kRatioNote), w.control<QLineEdit>("Textro")->toolTip());
+    return texts;
+}
+
+Texts EntriesOf(const Form1 &w)
+{
+    Texts entries;
+    for (const QComboBox *list : w.centralWidget()->findChildren<QComboBox *>()) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->itemText(i);
+        entries.insert(list->objectName(), items.join(u'\n'));
+    }
+    return entries;
+}
+
+QString ControlNameOf(const Form1 &w, const QWidget *widget)
+{
+    // The controls lie on the client area or on a frame there; what lies inside a control (a
+    // list's edit field, the sheet's scroll bar) belongs to it.
+    const QWidget *client = w.centralWidget();
+    const auto isControl = [client](const QWidget *c) {
+        const QWidget *parent = c->parentWidget();
+        return parent == client
+            || (qobject_cast<const QGroupBox *>(parent) && parent->parentWidget() == client);
+    };
+    for (; widget && widget != client; widget = widget->parentWidget()) {
+        if (isControl(widget))
+            return widget->objectName();
+    }
+    return {};
+}
+
+const FilteredField *FilterOf(const QString &field)
+{
+    const auto *found = std::ranges::find_if(
+        kFilteredFields, [&](const FilteredField &f) { return FromView(f.name) == field; });
+    return found == std::end(kFilteredFields) ? nullptr : found;
+}
+
+const GradeList *GradeListOf(const QString &field)
+{
+    const auto *found = std::ranges::find_if(
+        kGradeLists, [&](const GradeList &l) { return FromView(l.name) == field; });
+    return found == std::end(kGradeLists) ? nullptr : found;
+}
+
+bool Accepts(const GradeList &list, const QString &text)
+{
+    return std::ranges::any_of(
+        list.accepted, [&](std::string_view name) { return FromView(name) == text; });
+}
+
+std::optional<QString> ThicknessAfterLength(const QString &lengthText)
+{
+    const auto L = NumberText::ParseSingle(lengthText.toStdString());
+    if (!L)
+        return std::nullopt;
+    const auto t = ThicknessFromLength(*L);
+    if (!t)
+        return std::nullopt;
+    return QString::fromStdString(NumberText::FormatShort(*t));
+}
+
+bool SlabInputsRead(const Texts &texts)
+{
+    return SlabInputsOf(texts).has_value();
+}
+
+bool MomentWritten(const Texts &texts)
+{
+    const auto in = SlabInputsOf(texts);
+    return in && ComputeSlabActions(*in).has_value();
+}
+
+QStringList BrokenRules(const Texts &texts)
+{
+    QStringList broken;
+    const QString sheet = texts.value(QStringLiteral("jss"));
+    if (!sheet.isEmpty()) {
+        const QStringList lines = sheet.split(QStringLiteral("\r\n"));
+        const bool looseBreak = std::ranges::any_of(lines,
+            [](const QString &line) { return line.contains(u'\r') || line.contains(u'\n'); });
+        if (looseBreak)
+            broken << QStringLiteral("the sheet has a line break that is not CRLF");
+        if (lines.size() != kSlabSectionLines && lines.size() != kSheetLines)
+            broken << QStringLiteral("the sheet has %1 lines").arg(lines.size());
+    }
+    const bool moment = !texts.value(QStringLiteral("Text6")).isEmpty();
+    if (moment != !texts.value(QStringLiteral("Text7")).isEmpty())
+        broken << QStringLiteral("the moment and the shear are not shown together");
+    if (!moment && !sheet.isEmpty())
+        broken << QStringLiteral("the sheet is shown without a moment");
+    if (!moment && !texts.value(QStringLiteral("Textas")).isEmpty())
+        broken << QStringLiteral("a steel area is shown without a moment");
+    for (std::string_view field : kWrittenFields) {
+        if (HasInfOrNan(texts.value(FromView(field))))
+            broken << QStringLiteral("%1 shows \"%2\"")
+                          .arg(FromView(field), Shortened(texts.value(FromView(field))));
+    }
+    const QString note = texts.value(QString::fromLatin1(kRatioNote));
+    if (note != u"45ft/fy" && note != u"0.2%")
+        broken << QStringLiteral("the tooltip of Textro reads \"%1\"").arg(note);
+    return broken;
+}
+
+bool Contains(std::span<const std::string_view> names, const QString &name)
+{
+    return std::ranges::any_of(names, [&](std::string_view n) { return FromView(n) == name; });
+}
+
+QString Shortened(const QString &text)
+{
+    const auto escaped = [](QStringView part) {
+        QString out;
+        for (QChar c : part)
+            out += c.unicode() < 0x20 || c.unicode() == 0x7f
+                ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                : QString(c);
+        return out;
+    };
+    if (text.size() <= 80)
+        return escaped(text);
+    return escaped(QStringView(text).left(40))
+        + QStringLiteral("…(%1 characters)…").arg(text.size())
+        + escaped(QStringView(text).right(20));
+}
+
+} // namespace quarn::random_user

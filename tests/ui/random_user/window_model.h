@@ -1,0 +1,95 @@
+// The main window as the randomised user's checks see it: the text of every field, what the
+// program writes, and the rules every state of the window obeys.
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+class Form1;
+class QWidget;
+
+namespace quarn::random_user {
+
+// The tooltip of Textro is kept beside the fields: each calculation rewrites it.
+inline constexpr char kRatioNote[] = "Textro.toolTip";
+
+// Name → text of every text box, list and the sheet, and the tooltip of Textro.
+using Texts = QMap<QString, QString>;
+Texts TextsOf(const Form1 &w);
+
+// Name → entries of every list, one a line. They never change.
+Texts EntriesOf(const Form1 &w);
+
+// The named control that holds widget (a list's edit field belongs to its list), or an empty
+// name for anything outside the window's client area.
+QString ControlNameOf(const Form1 &w, const QWidget *widget);
+
+// The fields that the commands and picks write. Only these may show a text the user did not put
+// there, so only these are looked at for "inf" and "nan".
+inline constexpr std::string_view kWrittenFields[] = { "Text6", "Text7", "Textas", "Textjspjl",
+    "Textro", "Text3", "Text5", "Text9", "Text10", "Text11", "jss" };
+
+// What each command and pick may write.
+inline constexpr std::string_view kCalculateWrites[]
+    = { "Text6", "Text7", "Textas", "Textjspjl", "Textro", kRatioNote, "Text3", "Text5", "jss" };
+inline constexpr std::string_view kClearEmpties[]
+    = { "Text6", "Text7", "Textas", "Textjspjl", "Textro", "jss" };
+inline constexpr std::string_view kSlabPickWrites[] = { "Text10", "Textjspjl" };
+inline constexpr std::string_view kBeamPickWrites[] = { "Text11", "Text9" };
+
+// The six slab inputs in the order Calculate reads them.
+inline constexpr std::string_view kSlabInputs[]
+    = { "Texthengz", "Texthuoz", "Textlen", "Texthd", "Textbhc", "Textjz" };
+
+// The fields whose typed characters are filtered, and what each takes besides the digits.
+struct FilteredField
+{
+    std::string_view name;
+    bool point;
+    bool backspace;
+};
+inline constexpr FilteredField kFilteredFields[] = {
+    { "Texthengz", true, true },
+    { "Texthuoz", true, true },
+    { "Textjz", true, true },
+    { "Textlen", true, false },
+    { "Textbhc", false, true },
+    { "Texthd", false, false },
+};
+const FilteredField *FilterOf(const QString &field);
+
+// The grade lists, the names their check takes, and the name it puts back.
+struct GradeList
+{
+    std::string_view name;
+    std::span<const std::string_view> accepted;
+    std::string_view reset;
+};
+const GradeList *GradeListOf(const QString &field);
+bool Accepts(const GradeList &list, const QString &text);
+
+// The thickness Texthd shows after the focus leaves Textlen holding lengthText, or nothing when
+// the length gives none and Texthd keeps its text.
+std::optional<QString> ThicknessAfterLength(const QString &lengthText);
+
+// Whether Calculate, with the slab inputs as texts shows them, gets past reading them and
+// writes the moment: the six texts are numbers and the loads give a finite moment and shear.
+bool SlabInputsRead(const Texts &texts);
+bool MomentWritten(const Texts &texts);
+
+// What is wrong with the state of the window, or nothing: the sheet is empty, the 27 lines of
+// the slab section or all 39 lines, CRLF between them; the moment and shear are shown together;
+// no sheet and no steel area without a moment; the program's own fields show no "inf" or "nan";
+// the tooltip of Textro names one of its two rules.
+QStringList BrokenRules(const Texts &texts);
+
+bool Contains(std::span<const std::string_view> names, const QString &name);
+// The text as a log line shows it: control characters escaped, a long text cut in the middle.
+QString Shortened(const QString &text);
+
+} // namespace quarn::random_user
