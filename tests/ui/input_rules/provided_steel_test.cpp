@@ -96,6 +96,8 @@ private slots:
 private:
     void run(const Steps &steps);
     void compareResults();
+    // Runs the row's steps and compares the four fields; no message box may appear.
+    void runExpectingNoBox();
 
     std::unique_ptr<MainWindow> w_;
 };
@@ -192,7 +194,7 @@ void ProvidedSteelTest::picks_data()
         { "283", "0.43", "226.08", ".69" });
 }
 
-void ProvidedSteelTest::picks()
+void ProvidedSteelTest::runExpectingNoBox()
 {
     QFETCH(Steps, steps);
     run(steps);
@@ -200,6 +202,11 @@ void ProvidedSteelTest::picks()
         return;
     compareResults();
     QVERIFY(w_->messages.boxes.isEmpty());
+}
+
+void ProvidedSteelTest::picks()
+{
+    runExpectingNoBox();
 }
 
 void ProvidedSteelTest::typingAloneRunsNothing_data()
@@ -237,12 +244,7 @@ void ProvidedSteelTest::typingAloneRunsNothing_data()
 
 void ProvidedSteelTest::typingAloneRunsNothing()
 {
-    QFETCH(Steps, steps);
-    run(steps);
-    if (QTest::currentTestFailed())
-        return;
-    compareResults();
-    QVERIFY(w_->messages.boxes.isEmpty());
+    runExpectingNoBox();
 }
 
 void ProvidedSteelTest::failures_data()
