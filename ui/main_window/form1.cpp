@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 
@@ -24,6 +23,7 @@
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"
 #include "ui/main_window/window_builder.h"
+#include "ui/main_window/window_fields.h"
 #include "ui/message_service.h"
 
 using namespace quarn;
@@ -32,9 +32,6 @@ using quarn::NumberText::FormatSingle;
 using quarn::NumberText::ParseSingle;
 
 namespace {
-
-const QString kInputErrorTitle = QStringLiteral("输入错误");
-const QString kDesignErrorTitle = QStringLiteral("计算错误");
 
 // The caption field that names each field a command reads as a number; a message about the
 // field quotes the caption as laid out.
@@ -264,20 +261,12 @@ void Form1::showAuthor()
 
 std::string Form1::fieldText(const char *field) const
 {
-    const auto *control = this->control<QWidget>(field);
-    if (const auto *box = qobject_cast<const QLineEdit *>(control))
-        return box->text().toStdString();
-    if (const auto *list = qobject_cast<const QComboBox *>(control))
-        return list->currentText().toStdString();
-    return {};
+    return FieldText(*this, field).toStdString();
 }
 
 void Form1::setFieldText(const char *field, const std::string &text)
 {
-    auto *box = control<QLineEdit>(field);
-    box->setText(fromStd(text));
-    // A result wider than its box shows its leading digits.
-    box->setCursorPosition(0);
+    SetFieldText(*this, field, fromStd(text));
 }
 
 bool Form1::readSingle(const char *field, float &value)
@@ -288,13 +277,13 @@ bool Form1::readSingle(const char *field, float &value)
         return true;
     }
     const DesignError error = InvalidNumber(captionOf(field), number.error());
-    messages_.show(this, fromStd(error.message), kInputErrorTitle, MessageButtons::Ok);
+    messages_.show(this, fromStd(error.message), InputErrorTitle(), MessageButtons::Ok);
     return false;
 }
 
 void Form1::reportDesignError(const DesignError &error)
 {
-    messages_.show(this, fromStd(error.message), kDesignErrorTitle, MessageButtons::Ok);
+    messages_.show(this, fromStd(error.message), DesignErrorTitle(), MessageButtons::Ok);
 }
 
 SheetBox *Form1::sheet() const

@@ -9,11 +9,14 @@
 #include "engine/input_error.h"
 #include "engine/provided_reinforcement.h"
 #include "text/number_text.h"
-#include "ui/main_window/input_rules/window_fields.h"
+#include "ui/main_window/window_fields.h"
 #include "ui/message_service.h"
 
 namespace quarn::input_rules {
 namespace {
+
+using main_window::FieldText;
+using main_window::SetFieldText;
 
 // A field the operations read, and how a message names it. The bar lists share the one caption
 // "实配钢筋" in each row, so the message says which list of the bar set is meant.
@@ -33,11 +36,6 @@ constexpr Field kBeamCover { "Text8", "保护层厚度(mm)" };
 constexpr Field kBeamWidth { "Combo3", "雨篷梁宽b(mm)" };
 constexpr Field kBeamArea { "Text11", "梁实配钢筋面积As(mm2)" };
 
-// The titles of the Calculate command's boxes: a field that holds no number is an input error, a
-// zero divisor or an overflow an error of the calculation.
-const QString kInputErrorTitle = QStringLiteral("输入错误");
-const QString kDesignErrorTitle = QStringLiteral("计算错误");
-
 // One operation on the window: reads fields, stops at the first failure with its message.
 class Operation
 {
@@ -52,14 +50,14 @@ public:
     {
         const Parsed<T> value = parse(FieldText(window_, field.control).toStdString());
         if (!value)
-            return fail(InvalidNumber(field.caption, value.error()), kInputErrorTitle);
+            return fail(InvalidNumber(field.caption, value.error()), InputErrorTitle());
         return *value;
     }
 
     template <typename T> std::optional<T> check(const DesignResult<T> &result)
     {
         if (!result)
-            return fail(result.error(), kDesignErrorTitle);
+            return fail(result.error(), DesignErrorTitle());
         return *result;
     }
 

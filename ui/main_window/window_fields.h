@@ -5,10 +5,12 @@
 
 class QWidget;
 
-namespace quarn::input_rules {
+namespace quarn::main_window {
 
 // The text of a text box, or the text in the edit field of a list, whether typed or picked.
 QString FieldText(const QWidget &window, const char *name);
+// A text box shows a text wider than itself from its beginning, so a result's leading digits
+// are always in view.
 void SetFieldText(QWidget &window, const char *name, const QString &text);
 
-} // namespace quarn::input_rules
+} // namespace quarn::main_window

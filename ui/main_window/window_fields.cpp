@@ -1,10 +1,10 @@
-#include "ui/main_window/input_rules/window_fields.h"
+#include "ui/main_window/window_fields.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
 
-namespace quarn::input_rules {
+namespace quarn::main_window {
 
 QString FieldText(const QWidget &window, const char *name)
 {
@@ -21,10 +21,11 @@ void SetFieldText(QWidget &window, const char *name, const QString &text)
 {
     QWidget *field = window.findChild<QWidget *>(QLatin1StringView(name));
     Q_ASSERT_X(field, "SetFieldText", name);
-    if (auto *box = qobject_cast<QLineEdit *>(field))
+    if (auto *box = qobject_cast<QLineEdit *>(field)) {
         box->setText(text);
-    else if (auto *list = qobject_cast<QComboBox *>(field))
+        box->setCursorPosition(0);
+    } else if (auto *list = qobject_cast<QComboBox *>(field))
         list->setEditText(text);
 }
 
-} // namespace quarn::input_rules
+} // namespace quarn::main_window
