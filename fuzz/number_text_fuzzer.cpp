@@ -3,6 +3,7 @@
 // accepted value, formatted with 7 or 15 digits, must lie within half a unit of the last kept
 // digit and read back to the value nearest that text, so that it moves by no more than half a
 // unit and half the spacing of its type.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -32,6 +33,53 @@ std::string_view WithoutSpaces(std::string_view text)
     return text;
 }
 
+// A decimal text the grammar accepts, reduced to the digits that matter: its significant digits
+// (no leading or trailing zeros) and the power of ten the first one stands for. Two such forms
+// order exactly, by the power first and then by the digits read as text, however many digits a
+// text has; long double, which resolves about 19 digits, cannot tell such texts apart.
+struct ScientificForm
+{
+    long long power = 0;
+    std::string digits;
+};
+
+ScientificForm ScientificFormOf(std::string_view text)
+{
+    std::string_view number = WithoutSpaces(text);
+    if (!number.empty() && (number.front() == '+' || number.front() == '-'))
+        number.remove_prefix(1);
+    const std::size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        const std::string written(number.substr(e + 1));
+        // strtoll saturates; the clamp keeps the sums below from overflowing.
+        constexpr long long far = 1'000'000'000'000'000;
+        exponent = std::clamp(std::strtoll(written.c_str(), nullptr, 10), -far, far);
+        number = number.substr(0, e);
+    }
+    std::string digits;
+    long long pointAt = static_cast<long long>(number.size());
+    for (const char ch : number) {
+        if (ch == '.')
+            pointAt = static_cast<long long>(digits.size());
+        else
+            digits += ch;
+    }
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return {};
+    const std::size_t last = digits.find_last_not_of('0');
+    ScientificForm form;
+    form.power = exponent + pointAt - static_cast<long long>(first) - 1;
+    form.digits = digits.substr(first, last - first + 1);
+    return form;
+}
+
+bool AtMost(const ScientificForm &a, const ScientificForm &b)
+{
+    return a.power != b.power ? a.power < b.power : a.digits <= b.digits;
+}
+
 // The C library's reading of a text the grammar accepts. strtof and strtod take more forms
 // than the grammar ("inf", hexadecimal, other blanks), so they are asked only about texts the
 // grammar has already accepted; they stop at the first space, so the spaces go first.
@@ -51,9 +99,9 @@ template <typename T> T ReferenceValue(std::string_view text)
         // to it read as the largest value; only beyond it is a value out of range.
         constexpr int precision = sizeof(T) == sizeof(float) ? 7 : 15;
         char largest[64];
-        std::snprintf(largest, sizeof largest, "%.*Le", precision - 1,
-            static_cast<long double>(std::numeric_limits<T>::max()));
-        if (std::fabs(std::strtold(number.c_str(), nullptr)) <= std::strtold(largest, nullptr))
+        std::snprintf(largest, sizeof largest, "%.*e", precision - 1,
+            static_cast<double>(std::numeric_limits<T>::max()));
+        if (AtMost(ScientificFormOf(number), ScientificFormOf(largest)))
             return std::copysign(std::numeric_limits<T>::max(), value);
     }
     return value;

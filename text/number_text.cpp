@@ -109,33 +109,47 @@ bool Scan(std::string_view text, NumberSpan &span)
 
 template <typename T, int P> std::string FormatFloating(T x);
 
-// The same number one decade lower, where a text just beyond the largest value is still in range.
-template <typename T> std::optional<T> TenthOf(const NumberSpan &span)
+// The exact magnitude of a decimal number that is not zero: the decimal exponent of its first
+// significant digit and its significant digits without leading or trailing zeros. Two of them
+// compare by exponent first and then by their digits as text, which is exact whatever their length.
+struct DecimalMagnitude
 {
-    std::string lower(span.mantissa);
-    lower += 'e';
-    lower += std::to_string(span.exponent - 1);
-    T value {};
-    const auto [ptr, ec] = std::from_chars(lower.data(), lower.data() + lower.size(), value);
-    if (ec != std::errc() || ptr != lower.data() + lower.size())
-        return std::nullopt;
-    return value;
+    long long exponent = 0;
+    std::string digits;
+
+    bool operator<=(const DecimalMagnitude &other) const
+    {
+        if (exponent != other.exponent)
+            return exponent < other.exponent;
+        return digits <= other.digits;
+    }
+};
+
+DecimalMagnitude MagnitudeOf(const NumberSpan &span)
+{
+    DecimalMagnitude magnitude { span.magnitude, {} };
+    for (const char ch : span.mantissa)
+        if (IsDigit(ch) && (ch != '0' || !magnitude.digits.empty()))
+            magnitude.digits += ch;
+    while (!magnitude.digits.empty() && magnitude.digits.back() == '0')
+        magnitude.digits.pop_back();
+    return magnitude;
 }
 
 // Kept digits are rounded, so the text written for the largest finite value can lie a little
 // above it (the largest double is written 1.79769313486232E+308). Every text the formatter
-// writes must read back, so a text up to that one reads as the largest value.
+// writes must read back, so a text up to that one, compared digit by digit, reads as the largest
+// value; anything beyond it is out of range, however close.
 template <typename T> bool WithinLargestWritten(const NumberSpan &span)
 {
     constexpr int P = std::is_same_v<T, float> ? 7 : 15;
-    const T bound = [] {
+    const DecimalMagnitude largest = [] {
         const std::string written = FormatFloating<T, P>(std::numeric_limits<T>::max());
-        NumberSpan largest;
-        Scan(written, largest);
-        return TenthOf<T>(largest).value_or(T(0));
+        NumberSpan writtenSpan;
+        Scan(written, writtenSpan);
+        return MagnitudeOf(writtenSpan);
     }();
-    const std::optional<T> tenth = TenthOf<T>(span);
-    return tenth && *tenth <= bound;
+    return MagnitudeOf(span) <= largest;
 }
 
 template <typename T> Parsed<T> ParseFloating(std::string_view text)
