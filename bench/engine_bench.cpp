@@ -1,5 +1,5 @@
-// The cost of one calculation of the engine, and of our exact number texts beside the C
-// library's conversions on the same values.
+// The cost of one calculation by the window's own command, in memory, and of our exact number texts
+// beside the C library's conversions on the same values.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,51 +8,23 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/benchmark_driver.h"
-#include "engine/beam_design.h"
-#include "engine/slab_design.h"
-#include "text/calculation_sheet.h"
+#include "commands/calculate.h"
+#include "commands/memory_window.h"
 #include "text/number_text.h"
 
 namespace quarn::bench {
 namespace {
 
-// The benchmark runs on the defaults, which are not over-reinforced; should a change make them
-// so, the calculation still runs to its end, as it does in the window.
-class SilentNotifier final : public OverReinforcementNotifier
-{
-public:
-    void NotifyOverReinforced() override { }
-};
-
-// The slab and beam of the main window as it opens.
-SlabInputs DefaultSlab()
-{
-    return SlabInputs { 5.0f, 3.0f, 1.5f, 150.0f, 20.0f, 0.5f, "C20", "HPB235" };
-}
-
-BeamInputs DefaultBeam()
-{
-    return BeamInputs { 0, 0, MillimetresToMetres(200), MillimetresToMetres(200), 2.0f, 5.0f,
-        25.0f };
-}
-
-// Everything Calculate computes and writes on the defaults, without the window: slab design,
-// the five slab result texts, the beam, and the 39-line sheet.
+// Calculate on the defaults in the window held in memory: slab design, the five slab result
+// texts, the beam and the 39-line sheet, as the window's command does them, then Clear so that
+// the next Calculate runs. The defaults are not over-reinforced and show no box.
 void EngineCalculation(benchmark::State &state)
 {
-    SilentNotifier notifier;
-    const SlabInputs slabIn = DefaultSlab();
+    commands::MemoryWindow window(commands::MemoryWindow::Recording::Off);
     for (auto _ : state) {
-        const auto slab = DesignSlab(slabIn, notifier);
-        const SlabResultTexts texts = MakeSlabResultTexts(*slab);
-        BeamInputs beamIn = DefaultBeam();
-        beamIn.vl = slab->actions.V;
-        beamIn.fca = slab->strengths.fc;
-        const auto beam = DesignBeam(beamIn, notifier);
-        std::string sheet = SlabSection(slabIn, *slab);
-        sheet += BeamSection(beamIn, *beam);
-        benchmark::DoNotOptimize(texts);
-        benchmark::DoNotOptimize(sheet);
+        commands::Calculate(window);
+        benchmark::DoNotOptimize(window.shown(commands::Field::jss));
+        commands::Clear(window);
     }
 }
 BENCHMARK(EngineCalculation);

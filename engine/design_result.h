@@ -2,8 +2,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
-#include <variant>
+
+#include "text/value_or_error.h"
 
 namespace quarn {
 
@@ -14,25 +14,6 @@ struct DesignError
     std::string message;
 };
 
-template <typename T> class DesignResult
-{
-public:
-    DesignResult(T value)
-        : state_(std::move(value))
-    { }
-    DesignResult(DesignError error)
-        : state_(std::move(error))
-    { }
-
-    explicit operator bool() const { return std::holds_alternative<T>(state_); }
-    bool has_value() const { return std::holds_alternative<T>(state_); }
-    const T &value() const { return std::get<T>(state_); }
-    const T &operator*() const { return value(); }
-    const T *operator->() const { return &value(); }
-    const DesignError &error() const { return std::get<DesignError>(state_); }
-
-private:
-    std::variant<T, DesignError> state_;
-};
+template <typename T> using DesignResult = ValueOrError<T, DesignError>;
 
 } // namespace quarn

@@ -1,22 +1,22 @@
-// Arbitrary field texts and grade names through everything the window computes: the Calculate
-// command (slab design, its five result texts, the beam, the calculation sheet), the two
-// provided-steel tools and the thickness rule. Every run either completes with finite results
-// and a sheet of 39 lines, or stops at a text that is not a number or at a DesignError; no text
-// the window would show holds "inf" or "nan". The engine is built with UBSan's
+// Arbitrary field texts and grade names through the window's own commands, in a window held in
+// memory: Calculate (slab design, its five result texts, the beam, the calculation sheet), a
+// second Calculate, the two provided-steel picks and the thickness rule. Every run either
+// completes with finite results and a sheet of 39 lines, or stops at one box that says why; no
+// text the window would show holds "inf" or "nan". The layers are built with UBSan's
 // float-divide-by-zero check, so a division by zero anywhere on the way stops the fuzzer.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/beam_design.h"
+#include "commands/calculate.h"
+#include "commands/memory_window.h"
+#include "commands/message_texts.h"
+#include "commands/provided_steel.h"
+#include "commands/thickness_from_length.h"
 #include "engine/notifier.h"
-#include "engine/provided_reinforcement.h"
-#include "engine/slab_design.h"
 #include "engine/thickness_rule.h"
 #include "fuzz/design_fields.h"
 #include "fuzz/fuzz_check.h"
@@ -27,24 +27,10 @@
 namespace quarn::fuzz {
 namespace {
 
-using NumberText::FormatSingle;
-using NumberText::ParseDouble;
-using NumberText::ParseShort;
-using NumberText::ParseSingle;
-
-// Stands in for the message box: counts how often the engine asks for it.
-class CountingNotifier final : public OverReinforcementNotifier
-{
-public:
-    void NotifyOverReinforced() override { ++count; }
-    int count = 0;
-};
-
-std::optional<float> Single(const FieldTexts &fields, Field field)
-{
-    const auto value = ParseSingle(fields[field]);
-    return value ? std::optional<float>(*value) : std::nullopt;
-}
+using commands::Field;
+using commands::MemoryWindow;
+using Event = MemoryWindow::Event;
+using Kind = MemoryWindow::Event::Kind;
 
 bool ContainsInfOrNan(std::string_view text)
 {
@@ -71,12 +57,6 @@ void CheckShownRatio(std::string_view text, std::string_view field)
     CheckShownNumber(text.substr(1), field);
 }
 
-void CheckFinite(std::initializer_list<float> values, std::string_view what)
-{
-    for (const float value : values)
-        Check(std::isfinite(value), "a completed step has finite results", what);
-}
-
 std::size_t CountOf(std::string_view text, std::string_view part)
 {
     std::size_t count = 0;
@@ -96,157 +76,143 @@ void CheckSheetLines(std::string_view sheet, std::size_t lines, std::string_view
     Check(!ContainsInfOrNan(sheet), "the sheet shows no inf or nan", detail);
 }
 
-// The Calculate command, reading the fields in the window's order.
-void Calculate(const FieldTexts &fields)
+bool IsOverReinforcement(const Event &event)
 {
-    const auto g = Single(fields, Field::DeadLoad);
-    const auto q = Single(fields, Field::LiveLoad);
-    const auto L = Single(fields, Field::Length);
-    const auto h = Single(fields, Field::Thickness);
-    const auto c = Single(fields, Field::Cover);
-    const auto P = Single(fields, Field::TipLoad);
-    if (!g || !q || !L || !h || !c || !P)
-        return; // the window names the field and stops before writing anything
-    const SlabInputs slabIn { *g, *q, *L, *h, *c, *P, fields[Field::ConcreteGrade],
-        fields[Field::SteelGrade] };
-
-    // The moment and shear are shown before the grades are looked up.
-    const auto actions = ComputeSlabActions(slabIn);
-    if (!actions) {
-        Check(!actions.error().message.empty(), "a stopped calculation says why", "slab actions");
-        return;
-    }
-    CheckFinite({ actions->q1, actions->q2, actions->qd, actions->M, actions->V }, "slab actions");
-    CheckShownNumber(FormatSingle(actions->M), "Text6");
-    CheckShownNumber(FormatSingle(actions->V), "Text7");
-
-    CountingNotifier notifier;
-    const auto slab = DesignSlab(slabIn, notifier);
-    Check(notifier.count <= 1, "the slab asks for the over-reinforcement message at most once",
-        "slab");
-    if (!slab) {
-        Check(!slab.error().message.empty(), "a stopped calculation says why", "slab");
-        return;
-    }
-    const SlabSteel &steel = slab->steel;
-    CheckFinite({ slab->strengths.fc, slab->strengths.ft, slab->strengths.fy, steel.As,
-                    steel.rhoMin, steel.rho },
-        "slab steel");
-    Check(notifier.count == 0 || steel.As == 0, "an over-reinforced slab carries on with As = 0",
-        FormatSingle(steel.As));
-
-    const SlabResultTexts texts = MakeSlabResultTexts(*slab);
-    CheckShownNumber(texts.moment, "Text6");
-    CheckShownNumber(texts.shear, "Text7");
-    CheckShownNumber(texts.steelArea, "Textas");
-    CheckShownRatio(texts.actualRatio, "Textjspjl");
-    CheckShownRatio(texts.minimumRatio, "Textro");
-    // The sheet prints h - c, computed for it alone.
-    CheckFinite({ static_cast<float>(double(slabIn.h) - slabIn.c) }, "sheet h-c");
-    const std::string slabSheet = SlabSection(slabIn, *slab);
-    CheckSheetLines(slabSheet, 27, "slab section");
-
-    // The beam procedure reads its fields only now, after the slab section is written.
-    const auto widthMm = Single(fields, Field::BeamWidth);
-    const auto heightMm = Single(fields, Field::BeamHeight);
-    const auto L0 = Single(fields, Field::BeamSpan);
-    const auto Pa = Single(fields, Field::LoadFromAbove);
-    if (!widthMm || !heightMm || !L0 || !Pa)
-        return;
-    BeamInputs beamIn { slab->actions.V, slab->strengths.fc, MillimetresToMetres(*widthMm),
-        MillimetresToMetres(*heightMm), *L0, *Pa, 0 };
-    const auto beamActions = ComputeBeamActions(beamIn);
-    if (!beamActions) {
-        Check(!beamActions.error().message.empty(), "a stopped calculation says why", "beam");
-        return;
-    }
-    CheckFinite({ beamActions->gb, beamActions->qb, beamActions->Mb }, "beam actions");
-    CheckShownNumber(FormatSingle(beamActions->Mb), "Text3"); // shown before the cover is read
-    const auto cb = Single(fields, Field::BeamCover);
-    if (!cb)
-        return;
-    beamIn.cb = *cb;
-
-    CountingNotifier beamNotifier;
-    const auto beam = DesignBeam(beamIn, beamNotifier);
-    Check(beamNotifier.count <= 1, "the beam asks for the over-reinforcement message at most once",
-        "beam");
-    if (!beam) {
-        Check(!beam.error().message.empty(), "a stopped calculation says why", "beam");
-        return;
-    }
-    CheckFinite({ beam->actions.gb, beam->actions.qb, beam->actions.Mb, beam->Asb,
-                    MetresToMillimetres(beamIn.b), MetresToMillimetres(beamIn.hb) },
-        "beam");
-    Check(beamNotifier.count == 0 || beam->Asb == 0,
-        "an over-reinforced beam carries on with As = 0", FormatSingle(beam->Asb));
-    CheckShownNumber(FormatSingle(beam->Asb), "Text5");
-    const std::string sheet = slabSheet + BeamSection(beamIn, *beam);
-    CheckSheetLines(sheet, 39, "full sheet");
+    return event.kind == Kind::Box && event.title == kOverReinforcedTitle;
 }
 
-// Picking a bar diameter or spacing for the slab.
-void ProvidedSlabSteel(const FieldTexts &fields)
+// Every box says why; a box that stops the command (any but the over-reinforcement box) is the
+// last thing the command does.
+void CheckBoxes(const MemoryWindow &window, std::string_view command)
 {
-    const auto d = Single(fields, Field::SlabBarDiameter);
-    const auto s = Single(fields, Field::SlabBarSpacing);
-    if (!d || !s)
-        return;
-    const auto Asp = ProvidedSlabArea(*d, *s);
-    if (!Asp)
-        return;
-    CheckShownNumber(FormatSingle(*Asp), "Text10");
-    const auto h = ParseDouble(fields[Field::Thickness]);
-    if (!h)
-        return;
-    const auto rhoP = ProvidedSlabRatio(*Asp, *h);
-    if (!rhoP)
-        return;
-    CheckShownRatio(ProvidedSlabRatioText(*rhoP), "Textjspjl");
+    const auto &events = window.events();
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind != Kind::Box)
+            continue;
+        Check(!events[i].text.empty(), "a box says why", command);
+        if (!IsOverReinforcement(events[i]))
+            Check(i + 1 == events.size(), "a command ends at the box that stops it",
+                std::string(command) + ": " + Quoted(events[i].text));
+    }
 }
 
-// Picking a bar count or diameter for the beam.
-void ProvidedBeamSteel(const FieldTexts &fields)
+// The place of the first event of this kind on this field, if any.
+std::optional<std::size_t> FirstOf(const MemoryWindow &window, Kind kind, Field field)
 {
-    const auto n = ParseShort(fields[Field::BeamBarCount]);
-    const auto d = Single(fields, Field::BeamBarDiameter);
-    if (!n || !d)
-        return;
-    const auto Asp = ProvidedBeamArea(*n, *d);
-    if (!Asp)
-        return;
-    const std::string shownArea = FormatSingle(*Asp);
-    CheckShownNumber(shownArea, "Text11");
-    const auto H = Single(fields, Field::BeamHeight);
-    const auto cb = Single(fields, Field::BeamCover);
-    const auto B = Single(fields, Field::BeamWidth);
-    if (!H || !cb || !B)
-        return;
-    // The ratio reads the area back from its field.
-    const auto displayed = ParseSingle(shownArea);
-    Check(displayed.has_value(), "the shown area reads back", Quoted(shownArea));
-    const auto rhoP = ProvidedBeamRatio(*displayed, *H, *cb, *B);
-    if (!rhoP)
-        return;
-    CheckShownNumber(ProvidedBeamRatioText(*rhoP), "Text9");
+    const auto &events = window.events();
+    for (std::size_t i = 0; i < events.size(); ++i)
+        if (events[i].kind == kind && events[i].field == field)
+            return i;
+    return std::nullopt;
 }
 
-// The focus leaving the projection length.
-void ThicknessRule(const FieldTexts &fields)
+// What one Calculate wrote, field by field, and when the boxes came.
+void CheckCalculation(const MemoryWindow &window)
 {
-    const auto L = Single(fields, Field::Length);
-    if (!L)
+    CheckBoxes(window, "Calculate");
+    int sheetWrites = 0;
+    int overReinforced = 0; // boxes since the last section written
+    bool steelFollowsBox = false;
+    for (const Event &event : window.events()) {
+        if (IsOverReinforcement(event)) {
+            ++overReinforced;
+            Check(overReinforced <= 1, "a section asks for the over-reinforcement message once",
+                "Calculate");
+            steelFollowsBox = true;
+        }
+        if (event.kind == Kind::ToolTip)
+            Check(event.text == "45ft/fy" || event.text == "0.2%",
+                "the tooltip of Textro names its rule", Quoted(event.text));
+        if (event.kind != Kind::Write)
+            continue;
+        const std::string_view name = commands::NameOf(event.field);
+        switch (event.field) {
+        case Field::Textjspjl:
+        case Field::Textro:
+            CheckShownRatio(event.text, name);
+            break;
+        case Field::Textas:
+        case Field::Text5:
+            CheckShownNumber(event.text, name);
+            if (steelFollowsBox)
+                Check(event.text == "0", "an over-reinforced section carries on with As = 0",
+                    std::string(name) + " shows " + Quoted(event.text));
+            steelFollowsBox = false;
+            break;
+        case Field::jss:
+            ++sheetWrites;
+            CheckSheetLines(event.text, sheetWrites == 1 ? 27 : 39,
+                sheetWrites == 1 ? "slab section" : "full sheet");
+            overReinforced = 0;
+            break;
+        default:
+            CheckShownNumber(event.text, name);
+        }
+    }
+    Check(sheetWrites <= 2, "the sheet is written by the slab and then by the beam", "Calculate");
+    // The moment and shear are shown before the grades are read, the beam moment before its cover.
+    for (const auto &[written, read] :
+        { std::pair { Field::Text6, Field::Combo1 }, { Field::Text3, Field::Text8 } }) {
+        const auto write = FirstOf(window, Kind::Write, written);
+        const auto readAt = FirstOf(window, Kind::Read, read);
+        if (write && readAt)
+            Check(*write < *readAt, "a result is shown before the next inputs are read",
+                std::string(commands::NameOf(written)));
+    }
+}
+
+// While the results are shown a second Calculate only warns, and changes nothing.
+void CheckSecondCalculation(MemoryWindow &window)
+{
+    if (window.shown(Field::Text6).empty())
         return;
-    const auto t = ThicknessFromLength(*L);
-    if (!t) {
-        Check(t.error() == ParseError::OutOfRange, "a thickness fails only by its range",
-            Quoted(fields[Field::Length]));
+    window.forgetEvents();
+    commands::Calculate(window);
+    const auto &events = window.events();
+    Check(std::none_of(events.begin(), events.end(),
+              [](const Event &e) { return e.kind == Kind::Write || e.kind == Kind::ToolTip; }),
+        "a second Calculate writes nothing", "Calculate twice");
+    Check(window.boxesTitled(commands::kClearFirst.title) == 1 && events.back().kind == Kind::Box,
+        "a second Calculate shows the guard's box", "Calculate twice");
+}
+
+// A pick writes the area of its bar set and then the ratio, nothing else; the ratio takes the
+// area back from its field.
+void CheckPick(const MemoryWindow &window, std::string_view command, Field area, Field ratio)
+{
+    CheckBoxes(window, command);
+    for (const Event &event : window.events()) {
+        if (event.kind != Kind::Write)
+            continue;
+        Check(event.field == area || event.field == ratio, "a pick writes its own fields",
+            std::string(command) + " wrote " + std::string(commands::NameOf(event.field)));
+        if (event.field == Field::Textjspjl)
+            CheckShownRatio(event.text, commands::NameOf(event.field));
+        else
+            CheckShownNumber(event.text, commands::NameOf(event.field));
+    }
+    if (window.written(area))
+        Check(NumberText::ParseSingle(window.shown(area)).has_value(), "the shown area reads back",
+            Quoted(window.shown(area)));
+}
+
+// The focus leaving the projection length: a thickness that reads back, or no change at all.
+void CheckThickness(const MemoryWindow &window, std::string_view length)
+{
+    Check(window.boxesTitled(commands::kInputErrorTitle) == 0
+            && window.boxesTitled(commands::kDesignErrorTitle) == 0,
+        "the thickness rule shows no box", Quoted(length));
+    if (window.written(Field::Texthd)) {
+        const std::string &shown = window.shown(Field::Texthd);
+        CheckShownNumber(shown, "Texthd");
+        const auto back = NumberText::ParseShort(shown);
+        Check(back.has_value() && NumberText::FormatShort(*back) == shown,
+            "the written thickness reads back", shown);
         return;
     }
-    const std::string shown = NumberText::FormatShort(*t);
-    CheckShownNumber(shown, "Texthd");
-    const auto back = ParseShort(shown);
-    Check(back.has_value() && *back == *t, "the written thickness reads back", shown);
+    if (const auto L = NumberText::ParseSingle(length))
+        Check(ThicknessFromLength(*L).error() == ParseError::OutOfRange,
+            "a thickness fails only by its range", Quoted(length));
 }
 
 } // namespace
@@ -254,12 +220,31 @@ void ThicknessRule(const FieldTexts &fields)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
+    using namespace quarn;
     using namespace quarn::fuzz;
-    const FieldTexts fields
-        = FieldTexts::FromInput(std::string_view(reinterpret_cast<const char *>(data), size));
-    Calculate(fields);
-    ProvidedSlabSteel(fields);
-    ProvidedBeamSteel(fields);
-    ThicknessRule(fields);
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    // Each command starts from the same texts, in a window of its own.
+    const auto window = [input] {
+        commands::MemoryWindow w;
+        EnterInput(input, w);
+        return w;
+    };
+
+    commands::MemoryWindow calculated = window();
+    commands::Calculate(calculated);
+    CheckCalculation(calculated);
+    CheckSecondCalculation(calculated);
+
+    commands::MemoryWindow slabPick = window();
+    commands::ProvidedSlabSteel(slabPick);
+    CheckPick(slabPick, "ProvidedSlabSteel", commands::Field::Text10, commands::Field::Textjspjl);
+
+    commands::MemoryWindow beamPick = window();
+    commands::ProvidedBeamSteel(beamPick);
+    CheckPick(beamPick, "ProvidedBeamSteel", commands::Field::Text11, commands::Field::Text9);
+
+    commands::MemoryWindow thickness = window();
+    commands::ThicknessFromLength(thickness);
+    CheckThickness(thickness, thickness.shown(commands::Field::Textlen));
     return 0;
 }

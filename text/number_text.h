@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "text/value_or_error.h"
+
 namespace quarn {
 
 enum class ParseError {
@@ -15,29 +17,8 @@ enum class ParseError {
     OutOfRange, // beyond the range of the target type
 };
 
-// The value of a conversion, or why there is none. Failures are values, never exceptions.
-template <typename T> class Parsed
-{
-public:
-    constexpr Parsed(T value)
-        : value_(value)
-        , ok_(true)
-    { }
-    constexpr Parsed(ParseError error)
-        : error_(error)
-    { }
-
-    constexpr explicit operator bool() const { return ok_; }
-    constexpr bool has_value() const { return ok_; }
-    constexpr T operator*() const { return value_; }
-    constexpr T value() const { return value_; }
-    constexpr ParseError error() const { return error_; }
-
-private:
-    T value_ {};
-    ParseError error_ = ParseError::NotANumber;
-    bool ok_ = false;
-};
+// The value of a conversion, or why there is none.
+template <typename T> using Parsed = ValueOrError<T, ParseError>;
 
 namespace NumberText {
 

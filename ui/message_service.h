@@ -3,23 +3,11 @@
 
 #include <QString>
 
+#include "commands/window_port.h"
+
 class QWidget;
 
 namespace quarn {
-
-enum class MessageButtons { Ok, OkCancel };
-enum class MessageAnswer { Ok, Cancel };
-
-// The titles of the boxes that stop a command: a field that holds no number is an input error, a
-// zero divisor or an overflow an error of the calculation.
-inline QString InputErrorTitle()
-{
-    return QStringLiteral("输入错误");
-}
-inline QString DesignErrorTitle()
-{
-    return QStringLiteral("计算错误");
-}
 
 // Every box the windows show goes through this, so that tests can answer boxes without a person.
 class MessageService

@@ -3,11 +3,15 @@
 #include <bit>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
+#include "commands/calculate.h"
+#include "commands/memory_window.h"
+#include "commands/provided_steel.h"
+#include "commands/thickness_from_length.h"
 #include "engine/beam_design.h"
-#include "engine/provided_reinforcement.h"
 #include "engine/slab_design.h"
 #include "engine/thickness_rule.h"
 #include "recording_notifier.h"
@@ -18,6 +22,8 @@ namespace quarn::testing {
 namespace {
 
 using namespace NumberText;
+using commands::Field;
+using commands::MemoryWindow;
 
 // The texts of the slab fields and grade lists as the engineer leaves them; the window's first
 // texts unless a case says otherwise.
@@ -51,7 +57,7 @@ private:
     std::string name_;
 };
 
-// Every text of the table is valid; a case that failed to parse would show up as 0 in the texts.
+// Every number text of the table is valid.
 float Single(std::string_view text)
 {
     return ParseSingle(text).value();
@@ -86,6 +92,39 @@ std::string StoredBits(std::initializer_list<std::pair<const char *, float>> val
     return text;
 }
 
+void Enter(MemoryWindow &window, const SlabFields &f)
+{
+    for (const auto &[field, text] :
+        { std::pair { Field::Texthengz, f.g }, { Field::Texthuoz, f.q }, { Field::Textlen, f.L },
+            { Field::Texthd, f.h }, { Field::Textbhc, f.c }, { Field::Textjz, f.P },
+            { Field::Combo1, f.concrete }, { Field::Combo2, f.steel } })
+        window.enter(field, text);
+}
+
+void Enter(MemoryWindow &window, const BeamFields &f)
+{
+    for (const auto &[field, text] :
+        { std::pair { Field::Combo3, f.width }, { Field::Combo4, f.height },
+            { Field::Text2, f.span }, { Field::Text4, f.load }, { Field::Text8, f.cover } })
+        window.enter(field, text);
+}
+
+// The text of the box that stopped the command, if one did; the over-reinforcement box lets it
+// carry on.
+std::optional<std::string> StopMessage(const MemoryWindow &window)
+{
+    for (const MemoryWindow::Event &event : window.events())
+        if (event.kind == MemoryWindow::Event::Kind::Box && event.title != kOverReinforcedTitle)
+            return event.text;
+    return std::nullopt;
+}
+
+int OverReinforcementBoxes(const MemoryWindow &window)
+{
+    return window.boxesTitled(kOverReinforcedTitle);
+}
+
+// The values the engine stores between its steps, for the same inputs as the command read.
 SlabInputs ReadSlab(const SlabFields &f)
 {
     return SlabInputs { Single(f.g), Single(f.q), Single(f.L), Single(f.h), Single(f.c),
@@ -98,66 +137,63 @@ BeamInputs ReadBeam(const BeamFields &f, float vl, float fca)
         MillimetresToMetres(Single(f.height)), Single(f.span), Single(f.load), Single(f.cover) };
 }
 
-// The beam designed on the slab's shear and concrete strength: Text3 is shown before the cover
-// is read, so a beam that fails in its steel step still records its moment.
-void AddBeamTexts(
-    CaseTexts &texts, const BeamInputs &in, OverReinforcementNotifier &notifier, std::string &sheet)
+// What the beam procedure of the calculation showed: Text3 is shown before the cover is read, so
+// a beam that fails in its steel step still records its moment.
+void AddBeamTexts(CaseTexts &texts, const MemoryWindow &window, const SlabFields &slabFields,
+    const BeamFields &beamFields)
 {
-    const auto actions = ComputeBeamActions(in);
-    if (!actions) {
-        texts.Add("beam.error", actions.error().message);
+    if (window.written(Field::Text3))
+        texts.Add("Text3", window.shown(Field::Text3));
+    if (const auto stop = StopMessage(window)) {
+        texts.Add("beam.error", *stop);
         return;
     }
-    texts.Add("Text3", FormatSingle(actions->Mb));
-    const auto Asb = ComputeBeamSteel(in, *actions, notifier);
-    if (!Asb) {
-        texts.Add("beam.error", Asb.error().message);
-        return;
-    }
-    texts.Add("Text5", FormatSingle(*Asb));
+    texts.Add("Text5", window.shown(Field::Text5));
+    RecordingNotifier notifier;
+    const SlabResults slab = DesignSlab(ReadSlab(slabFields), notifier).value();
+    const BeamResults beam
+        = DesignBeam(ReadBeam(beamFields, slab.actions.V, slab.strengths.fc), notifier).value();
     texts.Add("beam.stored",
-        StoredBits({ { "gb", actions->gb }, { "qb", actions->qb }, { "Mb", actions->Mb },
-            { "Asb", *Asb } }));
-    sheet += BeamSection(in, BeamResults { *actions, *Asb });
+        StoredBits({ { "gb", beam.actions.gb }, { "qb", beam.actions.qb },
+            { "Mb", beam.actions.Mb }, { "Asb", beam.Asb } }));
 }
 
-// One Calculate: the slab result fields, the beam results and the whole sheet jss.
+// One Calculate in the window: the slab result fields, the beam results and the whole sheet jss.
 void AddCalculation(std::vector<AgreementRecord> &records, const std::string &name,
     const SlabFields &slabFields, const BeamFields &beamFields = {})
 {
     CaseTexts texts(records, name);
-    const SlabInputs in = ReadSlab(slabFields);
-    RecordingNotifier notifier;
-    const auto slab = DesignSlab(in, notifier);
-    if (!slab) {
+    MemoryWindow window;
+    Enter(window, slabFields);
+    Enter(window, beamFields);
+    commands::Calculate(window);
+    if (!window.written(Field::jss)) {
         // The moment and shear are shown before the grades and the section are used.
-        if (const auto actions = ComputeSlabActions(in)) {
-            texts.Add("Text6", FormatSingle(actions->M));
-            texts.Add("Text7", FormatSingle(actions->V));
+        if (window.written(Field::Text6)) {
+            texts.Add("Text6", window.shown(Field::Text6));
+            texts.Add("Text7", window.shown(Field::Text7));
         }
-        texts.Add("error", slab.error().message);
-        texts.Add("messages", std::to_string(notifier.count));
+        texts.Add("error", StopMessage(window).value_or("(no box)"));
+        texts.Add("messages", std::to_string(OverReinforcementBoxes(window)));
         return;
     }
-    const SlabResultTexts fields = MakeSlabResultTexts(*slab);
-    texts.Add("Text6", fields.moment);
-    texts.Add("Text7", fields.shear);
-    texts.Add("Textas", fields.steelArea);
-    texts.Add("Textjspjl", fields.actualRatio);
-    texts.Add("Textro", fields.minimumRatio);
-    texts.Add("Textro.tooltip", slab->steel.rhoMinNote);
-    const SlabActions &a = slab->actions;
+    for (const Field field :
+        { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro })
+        texts.Add(commands::NameOf(field), window.shown(field));
+    texts.Add("Textro.tooltip", window.toolTip(Field::Textro));
+    RecordingNotifier notifier;
+    const SlabResults slab = DesignSlab(ReadSlab(slabFields), notifier).value();
+    const SlabActions &a = slab.actions;
     texts.Add("stored",
         StoredBits({ { "q1", a.q1 }, { "q2", a.q2 }, { "qd", a.qd }, { "M", a.M }, { "V", a.V },
-            { "As", slab->steel.As }, { "rhoMin", slab->steel.rhoMin },
-            { "rho", slab->steel.rho } }));
-    std::string sheet = SlabSection(in, *slab);
-    AddBeamTexts(texts, ReadBeam(beamFields, slab->actions.V, slab->strengths.fc), notifier, sheet);
-    texts.Add("messages", std::to_string(notifier.count));
-    texts.Add("jss", sheet);
+            { "As", slab.steel.As }, { "rhoMin", slab.steel.rhoMin }, { "rho", slab.steel.rho } }));
+    AddBeamTexts(texts, window, slabFields, beamFields);
+    texts.Add("messages", std::to_string(OverReinforcementBoxes(window)));
+    texts.Add("jss", window.shown(Field::jss));
 }
 
-// Strengths that no grade has, to reach the 0.2 floor of the minimum ratio exactly.
+// Strengths that no grade has, to reach the 0.2 floor of the minimum ratio exactly. No name in a
+// grade list gives them, so these cases run the engine's steps without the window.
 void AddSlabWithStrengths(std::vector<AgreementRecord> &records, const std::string &name,
     const SlabFields &fields, const Strengths &strengths)
 {
@@ -174,16 +210,26 @@ void AddSlabWithStrengths(std::vector<AgreementRecord> &records, const std::stri
     texts.Add("jss", SlabSection(in, results));
 }
 
+// The beam of a Calculate on the default slab: its results and its section of the sheet.
 void AddBeam(std::vector<AgreementRecord> &records, const std::string &name,
     std::string_view concrete, const BeamFields &beamFields)
 {
     CaseTexts texts(records, name);
-    RecordingNotifier notifier;
-    const auto slab = DesignSlab(ReadSlab({ .concrete = concrete }), notifier).value();
-    std::string sheet;
-    AddBeamTexts(texts, ReadBeam(beamFields, slab.actions.V, slab.strengths.fc), notifier, sheet);
-    texts.Add("messages", std::to_string(notifier.count));
-    texts.Add("jss.beam", sheet);
+    const SlabFields slabFields { .concrete = concrete };
+    MemoryWindow window;
+    Enter(window, slabFields);
+    Enter(window, beamFields);
+    commands::Calculate(window);
+    AddBeamTexts(texts, window, slabFields, beamFields);
+    texts.Add("messages", std::to_string(OverReinforcementBoxes(window)));
+    // The sheet as the beam procedure left it, after the slab section the command wrote first.
+    std::string slabSection;
+    for (const MemoryWindow::Event &event : window.events())
+        if (event.kind == MemoryWindow::Event::Kind::Write && event.field == Field::jss) {
+            slabSection = event.text;
+            break;
+        }
+    texts.Add("jss.beam", window.shown(Field::jss).substr(slabSection.size()));
 }
 
 void AddSlabCases(std::vector<AgreementRecord> &records)
@@ -320,19 +366,28 @@ void AddBeamCases(std::vector<AgreementRecord> &records)
             { .height = "250", .span = "3" });
 }
 
+// A pick in one list of a bar set: the area, then the ratio or the box that stopped it.
+void AddPick(CaseTexts &texts, const MemoryWindow &window, Field area, Field ratio)
+{
+    if (window.written(area))
+        texts.Add(commands::NameOf(area), window.shown(area));
+    if (const auto stop = StopMessage(window))
+        texts.Add("error", *stop);
+    else
+        texts.Add(commands::NameOf(ratio), window.shown(ratio));
+}
+
 void AddProvidedSlab(std::vector<AgreementRecord> &records, std::string_view d, std::string_view s,
     std::string_view h)
 {
     CaseTexts texts(
         records, "provided.slab." + std::string(d) + "@" + std::string(s) + ".h" + std::string(h));
-    const auto Asp = ProvidedSlabArea(Single(d), Single(s));
-    if (!Asp)
-        return texts.Add("error", Asp.error().message);
-    texts.Add("Text10", FormatSingle(*Asp));
-    const auto rhoP = ProvidedSlabRatio(*Asp, ParseDouble(h).value());
-    if (!rhoP)
-        return texts.Add("error", rhoP.error().message);
-    texts.Add("Textjspjl", ProvidedSlabRatioText(*rhoP));
+    MemoryWindow window;
+    window.enter(Field::Combo7, d);
+    window.enter(Field::Combo6, s);
+    window.enter(Field::Texthd, h);
+    commands::ProvidedSlabSteel(window);
+    AddPick(texts, window, Field::Text10, Field::Textjspjl);
 }
 
 void AddProvidedBeam(std::vector<AgreementRecord> &records, std::string_view n, std::string_view d,
@@ -341,16 +396,14 @@ void AddProvidedBeam(std::vector<AgreementRecord> &records, std::string_view n, 
     CaseTexts texts(records,
         "provided.beam." + std::string(n) + "x" + std::string(d) + "." + std::string(B) + "x"
             + std::string(H) + "-c" + std::string(cb));
-    const auto Asp = ProvidedBeamArea(ParseShort(n).value(), Single(d));
-    if (!Asp)
-        return texts.Add("error", Asp.error().message);
-    const std::string area = FormatSingle(*Asp);
-    texts.Add("Text11", area);
-    // The ratio takes the area as the field shows it.
-    const auto rhoP = ProvidedBeamRatio(Single(area), Single(H), Single(cb), Single(B));
-    if (!rhoP)
-        return texts.Add("error", rhoP.error().message);
-    texts.Add("Text9", ProvidedBeamRatioText(*rhoP));
+    MemoryWindow window;
+    window.enter(Field::Combo8, n);
+    window.enter(Field::Combo5, d);
+    window.enter(Field::Combo4, H);
+    window.enter(Field::Text8, cb);
+    window.enter(Field::Combo3, B);
+    commands::ProvidedBeamSteel(window);
+    AddPick(texts, window, Field::Text11, Field::Text9);
 }
 
 void AddProvidedCases(std::vector<AgreementRecord> &records)
@@ -381,9 +434,14 @@ void AddThicknessCases(std::vector<AgreementRecord> &records)
     constexpr std::string_view lengths[] = { "1.5", "1.25", "0.125", "0.135", "0.155", "0.145",
         "0.015", "0.025", "0.005", "1.005", "2.05", "3.3335", "0", "327.67", "327.68" };
     for (const auto L : lengths) {
-        const auto t = ThicknessFromLength(Single(L));
+        MemoryWindow window;
+        window.enter(Field::Textlen, L);
+        commands::ThicknessFromLength(window);
+        // The window leaves the thickness as it was and says nothing; the engine's rule says why.
         CaseTexts(records, "thickness." + std::string(L))
-            .Add("Texthd", t ? FormatShort(*t) : ErrorName(t.error()));
+            .Add("Texthd",
+                window.written(Field::Texthd) ? window.shown(Field::Texthd)
+                                              : ErrorName(ThicknessFromLength(Single(L)).error()));
     }
 }
 

@@ -5,24 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/twips.h"
+
 namespace quarn::about {
-
-// Fifteen twips make one device-independent pixel; Qt scales pixels for the screen itself.
-inline constexpr int kTwipsPerPixel = 15;
-
-// To the nearest pixel: the rule ends at 5654 twips, which falls between two pixels.
-constexpr int pixels(int twips)
-{
-    return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
-}
-
-struct TwipsRect
-{
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 // The client area, placed on the screen: its top-left corner and its size.
 inline constexpr TwipsRect kClientArea { 2340, 1935, 5730, 3555 };

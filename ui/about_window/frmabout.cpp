@@ -25,15 +25,12 @@ static void registerAboutIcon()
 namespace {
 
 using namespace quarn::about;
+using quarn::PixelRect;
+using quarn::pixels;
 
 constexpr Qt::WindowFlags kFixedDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::MSWindowsFixedSizeDialogHint;
-
-QRect pixelRect(const TwipsRect &r)
-{
-    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
-}
 
 // Height the label's text takes when wrapped within the label's width in the given font.
 int wrappedHeight(const QLabel *label, const QFont &font)
@@ -94,7 +91,7 @@ void makeControl(const ControlRow &row, QWidget *window)
     }
     }
     control->setObjectName(QString::fromLatin1(row.name));
-    control->setGeometry(pixelRect(row.rect));
+    control->setGeometry(PixelRect(row.rect));
     if (row.colour == TextColour::Black) {
         QPalette palette = control->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
@@ -133,7 +130,7 @@ frmAbout::frmAbout(QWidget *mainWindow)
     // visible window; its closing must never count as the last window closing.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QString::fromUtf8(kLaidOutCaption));
-    setGeometry(pixelRect(kClientArea));
+    setGeometry(PixelRect(kClientArea));
     setFixedSize(size());
     buildControls();
 #ifdef Q_OS_WIN

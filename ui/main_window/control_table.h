@@ -3,27 +3,14 @@
 #pragma once
 
 #include <span>
-#include <string>
 #include <string_view>
+
+#include "commands/window_fields.h"
+#include "ui/twips.h"
 
 namespace quarn::main_window {
 
-// Fifteen twips make one device-independent pixel at 96 dots per inch; Qt scales pixels for the
-// screen itself. Every place in the table is a whole number of pixels.
-inline constexpr int kTwipsPerPixel = 15;
-
-constexpr int pixels(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
-
-struct TwipsRect
-{
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+// Every place in the table is a whole number of pixels.
 
 // The window: its name, its caption and the client area below the menu bar.
 inline constexpr std::string_view kWindowName = "Form1";
@@ -70,9 +57,5 @@ const ControlRow *FindControl(std::string_view name);
 // The caption fields Text1_0 … Text1_22 are drawn flat when the window loads; the last three
 // keep the sunken text-box look.
 inline constexpr int kFlatCaptionCount = 23;
-inline constexpr int kCaptionCount = 26;
-
-// The caption fields form one indexed family: "Text1_0" … "Text1_25".
-std::string CaptionName(int index);
 
 } // namespace quarn::main_window

@@ -6,15 +6,16 @@
 #include <QString>
 
 #include <memory>
-#include <string>
+#include <string_view>
+
+#include "commands/window_fields.h"
 
 namespace quarn {
 class MessageService;
-class OverReinforcementNotifier;
-struct DesignError;
 namespace main_window {
 class SheetBox;
-}
+class WidgetPort;
+} // namespace main_window
 } // namespace quarn
 
 class Form1 : public QMainWindow
@@ -30,6 +31,12 @@ public:
     template <class T> T *control(const char *name) const
     {
         return findChild<T *>(QString::fromLatin1(name));
+    }
+    // A field's control, for example control<QLineEdit>(Field::Texthengz).
+    template <class T> T *control(quarn::commands::Field field) const
+    {
+        const std::string_view name = quarn::commands::NameOf(field);
+        return findChild<T *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
 
     // The service that shows the window's message boxes.
@@ -52,19 +59,12 @@ private:
     void showAbout();
     void showAuthor();
 
-    // The beam over the opening, carrying the slab's shear vl on concrete of strength fca.
-    void quarn(float vl, float fca);
-
-    std::string fieldText(const char *field) const;
-    void setFieldText(const char *field, const std::string &text);
-    // The number the field shows; otherwise a message box naming the field, and false.
-    bool readSingle(const char *field, float &value);
-    void reportDesignError(const quarn::DesignError &error);
     quarn::main_window::SheetBox *sheet() const;
 
     std::unique_ptr<quarn::MessageService> ownedMessages_;
     quarn::MessageService &messages_;
-    std::unique_ptr<quarn::OverReinforcementNotifier> overReinforcement_;
+    // The commands read and write the fields through it.
+    std::unique_ptr<quarn::main_window::WidgetPort> port_;
     // The control that had the focus when the About window replaced this one.
     QPointer<QWidget> focusBeforeAbout_;
 };

@@ -18,19 +18,10 @@
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"
 #include "ui/main_window/tab_order.h"
+#include "ui/qt_text.h"
 
 namespace quarn::main_window {
 namespace {
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QRect pixelRect(const TwipsRect &r)
-{
-    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
-}
 
 // A text box and the edit field of a list hold any text, however long; Qt would cut what is
 // typed or pasted at 32 767 characters.
@@ -41,7 +32,7 @@ void keepTextsWhole(QLineEdit *box)
 
 QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
 {
-    auto *box = new QLineEdit(fromUtf8(row.firstText), parent);
+    auto *box = new QLineEdit(FromUtf8(row.firstText), parent);
     keepTextsWhole(box);
     box->setReadOnly(row.readOnly);
     // A text wider than its box shows from its beginning, as a caption is read.
@@ -52,7 +43,7 @@ QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
 QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
 {
     auto *box = new SheetBox(parent);
-    box->setSheetText(fromUtf8(row.firstText));
+    box->setSheetText(FromUtf8(row.firstText));
     return box;
 }
 
@@ -66,21 +57,21 @@ QWidget *makeComboBox(const ControlRow &row, QWidget *parent)
     list->setCompleter(nullptr);
     list->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view entry : row.entries)
-        list->addItem(fromUtf8(entry));
+        list->addItem(FromUtf8(entry));
     // The first text need not be an entry ("6" above "06"), so no entry is current.
     list->setCurrentIndex(-1);
-    list->setEditText(fromUtf8(row.firstText));
+    list->setEditText(FromUtf8(row.firstText));
     return list;
 }
 
 QWidget *makeFrame(const ControlRow &row, QWidget *parent)
 {
-    return new QGroupBox(fromUtf8(row.firstText), parent);
+    return new QGroupBox(FromUtf8(row.firstText), parent);
 }
 
 QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)
 {
-    auto *button = new QPushButton(fromUtf8(row.firstText), parent);
+    auto *button = new QPushButton(FromUtf8(row.firstText), parent);
     // Neither button answers Enter: the window has no default button.
     button->setAutoDefault(false);
     return button;
@@ -114,12 +105,12 @@ void BuildControls(QWidget *client)
 {
     QHash<QString, QWidget *> frames;
     for (const ControlRow &row : Controls()) {
-        QWidget *parent = row.parent.empty() ? client : frames.value(fromUtf8(row.parent));
+        QWidget *parent = row.parent.empty() ? client : frames.value(FromUtf8(row.parent));
         QWidget *control = makeControl(row, parent);
-        control->setObjectName(fromUtf8(row.name));
-        control->setGeometry(pixelRect(row.rect));
+        control->setObjectName(FromUtf8(row.name));
+        control->setGeometry(PixelRect(row.rect));
         if (!row.tooltip.empty())
-            control->setToolTip(fromUtf8(row.tooltip));
+            control->setToolTip(FromUtf8(row.tooltip));
         if (row.colour != ColourRole::Window)
             PaintBackground(control, row.colour);
         if (row.kind == ControlKind::Frame)
@@ -135,8 +126,8 @@ void BuildMenus(QMenuBar *menuBar)
 {
     QHash<QString, QMenu *> titles;
     for (const MenuRow &row : Menus()) {
-        const QString name = fromUtf8(row.name);
-        const QString caption = fromUtf8(row.caption);
+        const QString name = FromUtf8(row.name);
+        const QString caption = FromUtf8(row.caption);
         if (isMenuTitle(row.name)) {
             QMenu *menu = menuBar->addMenu(caption);
             menu->setObjectName(name);
@@ -145,7 +136,7 @@ void BuildMenus(QMenuBar *menuBar)
             continue;
         }
         QWidget *owner = row.parent.empty() ? static_cast<QWidget *>(menuBar)
-                                            : titles.value(fromUtf8(row.parent));
+                                            : titles.value(FromUtf8(row.parent));
         auto *action = new QAction(caption, owner);
         action->setObjectName(name);
         owner->addAction(action);
@@ -156,7 +147,7 @@ void ApplyTabOrder(QWidget *client)
 {
     QWidget *previous = nullptr;
     for (std::string_view name : TabOrder()) {
-        QWidget *control = client->findChild<QWidget *>(fromUtf8(name));
+        QWidget *control = client->findChild<QWidget *>(FromUtf8(name));
         if (control->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)

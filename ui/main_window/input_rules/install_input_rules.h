@@ -3,14 +3,16 @@
 
 class QWidget;
 
+namespace quarn::commands {
+class WindowPort;
+}
+
 namespace quarn {
 
-class MessageService;
-
-// Finds the controls by name: the key filters on the six slab inputs, the grade check on Combo1
-// and Combo2, the thickness that follows Textlen, and the provided steel on picks in Combo7 and
-// Combo6 (slab) and Combo8 and Combo5 (beam). The rules live as long as their controls; messages
-// must outlive the window.
-void installInputRules(QWidget &window, MessageService &messages);
+// The key filters on the six slab inputs, the grade check on Combo1 and Combo2, the thickness
+// that follows Textlen, and the provided steel on picks in Combo7 and Combo6 (slab) and Combo8
+// and Combo5 (beam). The rules live as long as their controls; port must outlive the window's
+// controls.
+void installInputRules(QWidget &window, commands::WindowPort &port);
 
 } // namespace quarn

@@ -6,20 +6,16 @@
 // stays next to the previous ratio.
 #pragma once
 
-class QWidget;
+#include "commands/window_port.h"
 
-namespace quarn {
-class MessageService;
-}
-
-namespace quarn::input_rules {
+namespace quarn::commands {
 
 // Bars of the diameter in Combo7 at the spacing in Combo6 in a slab as thick as Texthd: the area
 // per metre goes to Text10, the ratio to Textjspjl.
-void ProvidedSlabSteel(QWidget &window, MessageService &messages);
+void ProvidedSlabSteel(WindowPort &window);
 
 // The number of bars in Combo8 of the diameter in Combo5, in a beam Combo3 wide and Combo4 high
 // with the cover in Text8: the area goes to Text11, the ratio to Text9.
-void ProvidedBeamSteel(QWidget &window, MessageService &messages);
+void ProvidedBeamSteel(WindowPort &window);
 
-} // namespace quarn::input_rules
+} // namespace quarn::commands

@@ -4,17 +4,13 @@
 #include <span>
 #include <string_view>
 
-class QComboBox;
+#include "commands/window_port.h"
 
-namespace quarn {
-class MessageService;
-}
-
-namespace quarn::input_rules {
+namespace quarn::commands {
 
 struct GradeList
 {
-    std::string_view list;
+    Field list;
     // Compared with the whole text, case included: "Hpb235" or " C20" is no grade name.
     std::span<const std::string_view> accepted;
     // Put back in place of a refused text.
@@ -29,16 +25,13 @@ inline constexpr std::string_view kSteelGradeNames[]
     = { "HPB235", "hpb235", "HRB335", "hrb335", "HRB400", "hrb400" };
 
 inline constexpr GradeList kGradeLists[] = {
-    { "Combo1", kConcreteGradeNames, "C20" },
-    { "Combo2", kSteelGradeNames, "HPB235" },
+    { Field::Combo1, kConcreteGradeNames, "C20" },
+    { Field::Combo2, kSteelGradeNames, "HPB235" },
 };
 
-inline constexpr std::string_view kGradeRefusalText = "请正确输入!";
-inline constexpr std::string_view kGradeRefusalTitle = "输入错误";
+// True when the text of the list is one of the accepted names. Otherwise puts the reset text in
+// the list, shows the refusal box, waits until it is closed and returns false: the typed text is
+// lost and the focus is to stay in the list.
+bool GradeCheck(WindowPort &window, const GradeList &grades);
 
-// True when the text of list is one of the accepted names. Otherwise puts the reset text in the
-// list, shows the refusal box, waits until it is closed and returns false: the typed text is lost
-// and the focus is to stay in the list.
-bool GradeCheck(QComboBox &list, const GradeList &grades, MessageService &messages);
-
-} // namespace quarn::input_rules
+} // namespace quarn::commands

@@ -1,0 +1,127 @@
+#include "commands/calculate.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "commands/command_steps.h"
+#include "commands/message_texts.h"
+#include "engine/beam_design.h"
+#include "engine/slab_design.h"
+#include "text/calculation_sheet.h"
+#include "text/number_text.h"
+
+namespace quarn::commands {
+
+using NumberText::FormatSingle;
+
+void Calculate(WindowPort &window)
+{
+    CommandSteps steps(window);
+    OverReinforcementBox overReinforcement(window);
+
+    // 1. The six slab inputs. One that is not a number stops the command before anything changes.
+    SlabInputs in;
+    for (const auto &[field, value] : { std::pair { Field::Texthengz, &in.g },
+             { Field::Texthuoz, &in.q }, { Field::Textlen, &in.L }, { Field::Texthd, &in.h },
+             { Field::Textbhc, &in.c }, { Field::Textjz, &in.P } }) {
+        const auto number = steps.readSingle(field);
+        if (!number)
+            return;
+        *value = *number;
+    }
+
+    // 2. The results of the last calculation are still shown: the engineer clears them first.
+    if (!steps.text(Field::Text6).empty()) {
+        window.showMessage(kClearFirst.text, kClearFirst.title, MessageButtons::Ok);
+        return;
+    }
+
+    // 3–4. The moment and shear at the root are shown before the grade lists are read.
+    const auto actions = steps.check(ComputeSlabActions(in));
+    if (!actions)
+        return;
+    steps.write(Field::Text6, FormatSingle(actions->M));
+    steps.write(Field::Text7, FormatSingle(actions->V));
+
+    // 5–6. The grade names as they stand, matched exactly.
+    in.concreteGrade = steps.text(Field::Combo1);
+    in.steelGrade = steps.text(Field::Combo2);
+    const auto strengths = steps.check(LookUpStrengths(in.concreteGrade, in.steelGrade));
+    if (!strengths)
+        return;
+
+    // 7–9. An over-reinforced slab shows its box here and carries on with no steel area.
+    const auto steel = steps.check(ComputeSlabSteel(in, *actions, *strengths, overReinforcement));
+    if (!steel)
+        return;
+    const SlabResults results { *actions, *strengths, *steel };
+    const SlabResultTexts texts = MakeSlabResultTexts(results);
+    window.setToolTip(Field::Textro, steel->rhoMinNote);
+
+    // 10.
+    steps.write(Field::Textjspjl, texts.actualRatio);
+    steps.write(Field::Textro, texts.minimumRatio);
+    steps.write(Field::Textas, texts.steelArea);
+
+    // 11. The slab section replaces whatever the sheet holds.
+    steps.write(Field::jss, SlabSection(in, results));
+
+    // 12. The beam carries the slab's shear as its line load.
+    quarn(window, actions->V, strengths->fc);
+}
+
+void quarn(WindowPort &window, float vl, float fca)
+{
+    CommandSteps steps(window);
+    OverReinforcementBox overReinforcement(window);
+    BeamInputs in;
+    in.vl = vl;
+    in.fca = fca;
+
+    // 1–3. The lists give millimetres; the beam works in metres, stored as 32-bit floats.
+    const auto widthMm = steps.readSingle(Field::Combo3);
+    if (!widthMm)
+        return;
+    in.b = MillimetresToMetres(*widthMm);
+    const auto heightMm = steps.readSingle(Field::Combo4);
+    if (!heightMm)
+        return;
+    in.hb = MillimetresToMetres(*heightMm);
+    const auto L0 = steps.readSingle(Field::Text2);
+    if (!L0)
+        return;
+    in.L0 = *L0;
+    const auto Pa = steps.readSingle(Field::Text4);
+    if (!Pa)
+        return;
+    in.Pa = *Pa;
+
+    // 4–7. The mid-span moment is shown before the cover is read.
+    const auto actions = steps.check(ComputeBeamActions(in));
+    if (!actions)
+        return;
+    steps.write(Field::Text3, FormatSingle(actions->Mb));
+
+    // 8–10. An over-reinforced beam shows its box and carries on with no steel area.
+    const auto cb = steps.readSingle(Field::Text8);
+    if (!cb)
+        return;
+    in.cb = *cb;
+    const auto Asb = steps.check(ComputeBeamSteel(in, *actions, overReinforcement));
+    if (!Asb)
+        return;
+    steps.write(Field::Text5, FormatSingle(*Asb));
+
+    // 11. The beam section follows the slab section the sheet holds.
+    const BeamResults results { *actions, *Asb };
+    steps.write(Field::jss, steps.text(Field::jss) + BeamSection(in, results));
+}
+
+void Clear(WindowPort &window)
+{
+    for (const Field field :
+        { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro, Field::jss })
+        window.setText(field, {});
+}
+
+} // namespace quarn::commands

@@ -1,0 +1,64 @@
+#include "ui/main_window/widget_port.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "ui/main_window/sheet_box.h"
+#include "ui/message_service.h"
+#include "ui/qt_text.h"
+
+namespace quarn::main_window {
+
+using commands::Field;
+
+WidgetPort::WidgetPort(QWidget &window, MessageService &messages)
+    : window_(window)
+    , messages_(messages)
+{
+    for (const commands::FieldRow &row : commands::kFields) {
+        QWidget *control = window.findChild<QWidget *>(FromUtf8(row.name));
+        if (!control)
+            qFatal("the main window has no field %s", row.name.data());
+        controls_[static_cast<std::size_t>(row.field)] = control;
+    }
+}
+
+std::string WidgetPort::text(Field field) const
+{
+    QWidget *control = controls_[static_cast<std::size_t>(field)];
+    if (auto *box = qobject_cast<QLineEdit *>(control))
+        return ToUtf8(box->text());
+    if (auto *list = qobject_cast<QComboBox *>(control))
+        return ToUtf8(list->currentText());
+    if (auto *sheet = qobject_cast<SheetBox *>(control))
+        return ToUtf8(sheet->sheetText());
+    return {};
+}
+
+void WidgetPort::setText(Field field, const std::string &text)
+{
+    QWidget *control = controls_[static_cast<std::size_t>(field)];
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        box->setText(FromUtf8(text));
+        if (box->isReadOnly())
+            box->setCursorPosition(0);
+    } else if (auto *list = qobject_cast<QComboBox *>(control)) {
+        list->setEditText(FromUtf8(text));
+    } else if (auto *sheet = qobject_cast<SheetBox *>(control)) {
+        sheet->setSheetText(FromUtf8(text));
+    }
+}
+
+void WidgetPort::setToolTip(Field field, const std::string &text)
+{
+    controls_[static_cast<std::size_t>(field)]->setToolTip(FromUtf8(text));
+}
+
+MessageAnswer WidgetPort::showMessage(
+    std::string_view text, std::string_view title, MessageButtons buttons)
+{
+    return messages_.show(&window_, FromUtf8(text), FromUtf8(title), buttons);
+}
+
+} // namespace quarn::main_window
