@@ -11,8 +11,9 @@
 
 namespace quarn::commands {
 
-// The fields keep their control names, in the order the layout lists them.
-enum class Field : std::size_t {
+// The fields keep their control names, in the order the layout lists them. An int underneath,
+// so that Qt can carry a Field in a test's data table.
+enum class Field : int {
     // Slab inputs
     Texthengz, // dead load, kN/m²
     Texthuoz, // live load, kN/m²

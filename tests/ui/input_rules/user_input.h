@@ -178,14 +178,21 @@ struct MainWindow
             qFatal("no control %s", name);
         return found;
     }
+    template <class T = QWidget> T *control(commands::Field field) const
+    {
+        return control<T>(commands::NameOf(field).data());
+    }
     QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
     QComboBox *list(const char *name) const { return control<QComboBox>(name); }
+    QLineEdit *box(commands::Field field) const { return control<QLineEdit>(field); }
+    QComboBox *list(commands::Field field) const { return control<QComboBox>(field); }
     QString text(const char *name) const
     {
         if (auto *found = form->control<QComboBox>(name))
             return found->currentText();
         return box(name)->text();
     }
+    QString text(commands::Field field) const { return text(commands::NameOf(field).data()); }
 
     // The menu item mnujs, chosen with the mouse on the menu bar.
     void chooseCalculateFromMenu() const

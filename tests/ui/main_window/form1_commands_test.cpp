@@ -18,7 +18,7 @@ using namespace quarn::testing;
 
 namespace {
 
-using Edits = QList<QPair<QString, QString>>;
+using Edits = QList<QPair<Field, QString>>;
 
 const QString kOverText = QStringLiteral("超筋，请修改梁板截面！");
 const QString kOverTitle = QStringLiteral("超筋信息");
@@ -26,10 +26,9 @@ const QString kOverTitle = QStringLiteral("超筋信息");
 // The fields a calculation fills, in one text.
 QString results(const Form1 &w)
 {
-    QStringList parts;
-    for (const char *name : { "Text6", "Text7", "Textas", "Textjspjl", "Textro", "Text3", "Text5" })
-        parts << QString::fromLatin1(name) + u'=' + fieldText(w, name);
-    return parts.join(u' ');
+    return fieldTexts(w,
+        { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro, Field::Text3,
+            Field::Text5 });
 }
 
 } // namespace
@@ -55,7 +54,7 @@ private:
     void edit(const Edits &edits)
     {
         for (const auto &[name, text] : edits)
-            setFieldText(*w_, qPrintable(name), text);
+            setFieldText(*w_, name, text);
     }
 
 private slots:
@@ -81,23 +80,23 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(QString, focusAfter);
-        w_->control<QLineEdit>("Texthuoz")->setFocus();
+        w_->control<QLineEdit>(Field::Texthuoz)->setFocus();
         run(source);
         QCOMPARE(messages_.boxes, QList<ShownBox>());
         QCOMPARE(results(*w_),
             QStringLiteral("Text6=12.225 Text7=15.8 Textas=533.2565 Textjspjl=0.43 Textro=0.24 "
                            "Text3=11.5 Text5=395.8096"));
-        QCOMPARE(w_->control<QLineEdit>("Textro")->toolTip(), QStringLiteral("45ft/fy"));
+        QCOMPARE(w_->control<QLineEdit>(Field::Textro)->toolTip(), QStringLiteral("45ft/fy"));
         QCOMPARE(w_->sheetText(), defaultSheet());
-        QCOMPARE(
-            w_->control<QPlainTextEdit>("jss")->property("sheetText").toString(), defaultSheet());
+        QCOMPARE(w_->control<QPlainTextEdit>(Field::jss)->property("sheetText").toString(),
+            defaultSheet());
         // The provided-steel fields belong to the bar-set picks.
-        QCOMPARE(fieldText(*w_, "Text10"), QStringLiteral("283"));
-        QCOMPARE(fieldText(*w_, "Text11"), QStringLiteral("226"));
-        QCOMPARE(fieldText(*w_, "Text9"), QString());
+        QCOMPARE(fieldText(*w_, Field::Text10), QStringLiteral("283"));
+        QCOMPARE(fieldText(*w_, Field::Text11), QStringLiteral("226"));
+        QCOMPARE(fieldText(*w_, Field::Text9), QString());
         QCOMPARE(focusedControl(), focusAfter);
         // 395.8096 is wider than its box: its leading digits show.
-        QCOMPARE(w_->control<QLineEdit>("Text5")->cursorPosition(), 0);
+        QCOMPARE(w_->control<QLineEdit>(Field::Text5)->cursorPosition(), 0);
     }
 
     // While results are shown only the guard speaks; the grade lists are not even read.
@@ -107,9 +106,9 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::newRow("unchanged, button") << Edits {} << "Command1";
         QTest::newRow("unchanged, menu") << Edits {} << "mnujs";
-        QTest::newRow("new dead load") << Edits { { "Texthengz", "7" } } << "Command1";
-        QTest::newRow("grade without a row") << Edits { { "Combo1", "C40" } } << "Command1";
-        QTest::newRow("beam span not a number") << Edits { { "Text2", "x" } } << "mnujs";
+        QTest::newRow("new dead load") << Edits { { Field::Texthengz, "7" } } << "Command1";
+        QTest::newRow("grade without a row") << Edits { { Field::Combo1, "C40" } } << "Command1";
+        QTest::newRow("beam span not a number") << Edits { { Field::Text2, "x" } } << "mnujs";
     }
     void secondCalculateOnlyWarns()
     {
@@ -129,7 +128,7 @@ private slots:
     void slabInputCheckedBeforeGuard()
     {
         calculate();
-        setFieldText(*w_, "Texthd", QStringLiteral("1.5.0"));
+        setFieldText(*w_, Field::Texthd, QStringLiteral("1.5.0"));
         const QString before = windowState(*w_);
         calculate();
         QCOMPARE(messages_.boxes.size(), 1);
@@ -149,19 +148,20 @@ private slots:
     {
         QFETCH(QString, source);
         // HRB400 on C20: the 0.2 floor governs and the tooltip becomes "0.2%".
-        setFieldText(*w_, "Combo2", QStringLiteral("HRB400"));
+        setFieldText(*w_, Field::Combo2, QStringLiteral("HRB400"));
         calculate();
-        QCOMPARE(w_->control<QLineEdit>("Textro")->toolTip(), QStringLiteral("0.2%"));
+        QCOMPARE(w_->control<QLineEdit>(Field::Textro)->toolTip(), QStringLiteral("0.2%"));
         QString expected = windowState(*w_);
-        for (const char *name : { "Text6", "Text7", "Textas", "Textjspjl", "Textro" })
-            expected.replace(QRegularExpression(QStringLiteral("^%1=.*$").arg(name),
+        for (const Field field :
+            { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro })
+            expected.replace(QRegularExpression(QStringLiteral("^%1=.*$").arg(nameOf(field)),
                                  QRegularExpression::MultilineOption),
-                QString::fromLatin1(name) + u'=');
+                nameOf(field) + u'=');
         expected = expected.left(expected.indexOf(QStringLiteral("jss="))) + QStringLiteral("jss=");
         run(source);
         QCOMPARE(windowState(*w_), expected);
-        QCOMPARE(fieldText(*w_, "Text3"), QStringLiteral("11.5"));
-        QCOMPARE(fieldText(*w_, "Text5"), QStringLiteral("395.8096"));
+        QCOMPARE(fieldText(*w_, Field::Text3), QStringLiteral("11.5"));
+        QCOMPARE(fieldText(*w_, Field::Text5), QStringLiteral("395.8096"));
         QCOMPARE(messages_.boxes, QList<ShownBox>());
     }
 
@@ -170,12 +170,12 @@ private slots:
     {
         calculate();
         clear();
-        setFieldText(*w_, "Combo2", QStringLiteral("HRB335"));
+        setFieldText(*w_, Field::Combo2, QStringLiteral("HRB335"));
         calculate();
         QCOMPARE(messages_.boxes, QList<ShownBox>());
-        QCOMPARE(fieldText(*w_, "Text6"), QStringLiteral("12.225"));
+        QCOMPARE(fieldText(*w_, Field::Text6), QStringLiteral("12.225"));
         // The beam keeps HPB235 whatever the slab's steel.
-        QCOMPARE(fieldText(*w_, "Text5"), QStringLiteral("395.8096"));
+        QCOMPARE(fieldText(*w_, Field::Text5), QStringLiteral("395.8096"));
         QVERIFY(w_->sheetText().contains(QStringLiteral("fy=300Mpa")));
         QCOMPARE(w_->sheetText().count(QStringLiteral("二、雨篷梁计算")), 1);
     }
@@ -200,19 +200,19 @@ private slots:
         QTest::addColumn<QString>("slabRatio");
         QTest::addColumn<QString>("beamArea");
         QTest::newRow("slab and beam")
-            << Edits { { "Texthengz", "50" } }
+            << Edits { { Field::Texthengz, "50" } }
             << QStringList { "Text6=79.995 Textas= Text3= Text5= sheet=empty",
                    "Text6=79.995 Textas=0 Text3=56.68 Text5= sheet=slab section" }
             << "0"
             << "00"
             << "0";
         QTest::newRow("thin slab only")
-            << Edits { { "Texthd", "60" } }
+            << Edits { { Field::Texthd, "60" } }
             << QStringList { "Text6=12.225 Textas= Text3= Text5= sheet=empty" } << "0"
             << "00"
             << "395.8096";
         QTest::newRow("heavy wall on the beam only")
-            << Edits { { "Text4", "50" } }
+            << Edits { { Field::Text4, "50" } }
             << QStringList { "Text6=12.225 Textas=533.2565 Text3=38.5 Text5= sheet=slab section" }
             << "533.2565"
             << "0.43"
@@ -231,19 +231,17 @@ private slots:
             const QString sheetState = sheet.isEmpty()   ? QStringLiteral("empty")
                 : sheet.contains(QStringLiteral("二、")) ? QStringLiteral("full")
                                                          : QStringLiteral("slab section");
-            QStringList parts;
-            for (const char *name : { "Text6", "Textas", "Text3", "Text5" })
-                parts << QString::fromLatin1(name) + u'=' + fieldText(*w_, name);
-            return parts.join(u' ') + QStringLiteral(" sheet=") + sheetState;
+            return fieldTexts(*w_, { Field::Text6, Field::Textas, Field::Text3, Field::Text5 })
+                + QStringLiteral(" sheet=") + sheetState;
         };
         calculate();
         QList<ShownBox> expected;
         for (const QString &state : whileOpen)
             expected.append({ kOverText, kOverTitle, MessageButtons::Ok, state });
         QCOMPARE(messages_.boxes, expected);
-        QCOMPARE(fieldText(*w_, "Textas"), slabArea);
-        QCOMPARE(fieldText(*w_, "Textjspjl"), slabRatio);
-        QCOMPARE(fieldText(*w_, "Text5"), beamArea);
+        QCOMPARE(fieldText(*w_, Field::Textas), slabArea);
+        QCOMPARE(fieldText(*w_, Field::Textjspjl), slabRatio);
+        QCOMPARE(fieldText(*w_, Field::Text5), beamArea);
         const QString sheet = w_->sheetText();
         QVERIFY(sheet.contains(QStringLiteral("\r\nas=") + slabArea + QStringLiteral("mm2\r\n")));
         QVERIFY(
@@ -263,73 +261,73 @@ private slots:
         const QString input = QStringLiteral("输入错误");
         const QString design = QStringLiteral("计算错误");
         QTest::newRow("dead load not a number")
-            << Edits { { "Texthengz", "abc" } } << input
+            << Edits { { Field::Texthengz, "abc" } } << input
             << "“雨篷恒荷载(kn/m2)”中的内容不是有效的数字，请重新输入。"
             << "Text6= Textas= Text3= Text5="
             << "empty";
         QTest::newRow("live load empty")
-            << Edits { { "Texthuoz", "" } } << input
+            << Edits { { Field::Texthuoz, "" } } << input
             << "“雨篷活荷载(kn/m2)”中的内容不是有效的数字，请重新输入。"
             << "Text6= Textas= Text3= Text5="
             << "empty";
-        QTest::newRow("tip load out of range") << Edits { { "Textjz", "1e39" } } << input
+        QTest::newRow("tip load out of range") << Edits { { Field::Textjz, "1e39" } } << input
                                                << "“集中荷载(kn)”的数值超出范围，请重新输入。"
                                                << "Text6= Textas= Text3= Text5="
                                                << "empty";
-        QTest::newRow("cover not a number") << Edits { { "Textbhc", "2O" } } << input
+        QTest::newRow("cover not a number") << Edits { { Field::Textbhc, "2O" } } << input
                                             << "“保护层厚(mm)”中的内容不是有效的数字，请重新输入。"
                                             << "Text6= Textas= Text3= Text5="
                                             << "empty";
         QTest::newRow("dead load overflows the moment")
-            << Edits { { "Texthengz", "3e38" } } << design << "超出数值范围"
+            << Edits { { Field::Texthengz, "3e38" } } << design << "超出数值范围"
             << "Text6= Textas= Text3= Text5="
             << "empty";
         QTest::newRow("concrete grade without a row")
-            << Edits { { "Combo1", "C40" } } << design << "“C40”"
+            << Edits { { Field::Combo1, "C40" } } << design << "“C40”"
             << "Text6=12.225 Textas= Text3= Text5="
             << "empty";
         QTest::newRow("steel grade in lower case")
-            << Edits { { "Combo2", "hpb235" } } << design << "“hpb235”"
+            << Edits { { Field::Combo2, "hpb235" } } << design << "“hpb235”"
             << "Text6=12.225 Textas= Text3= Text5="
             << "empty";
         QTest::newRow("slab no deeper than its cover")
-            << Edits { { "Texthd", "30" } } << design << "雨篷板"
+            << Edits { { Field::Texthd, "30" } } << design << "雨篷板"
             << "Text6=12.225 Textas= Text3= Text5="
             << "empty";
         QTest::newRow("beam width not a number")
-            << Edits { { "Combo3", "2OO" } } << input
+            << Edits { { Field::Combo3, "2OO" } } << input
             << "“雨篷梁宽b(mm)”中的内容不是有效的数字，请重新输入。"
             << "Text6=12.225 Textas=533.2565 Text3= Text5="
             << "slab section";
         QTest::newRow("beam height not a number")
-            << Edits { { "Combo4", "" } } << input
+            << Edits { { Field::Combo4, "" } } << input
             << "“雨篷梁高h(mm)”中的内容不是有效的数字，请重新输入。"
             << "Text6=12.225 Textas=533.2565 Text3= Text5="
             << "slab section";
         QTest::newRow("beam span not a number")
-            << Edits { { "Text2", "two" } } << input
+            << Edits { { Field::Text2, "two" } } << input
             << "“雨篷梁跨度(m)”中的内容不是有效的数字，请重新输入。"
             << "Text6=12.225 Textas=533.2565 Text3= Text5="
             << "slab section";
         QTest::newRow("load from above not a number")
-            << Edits { { "Text4", "." } } << input
+            << Edits { { Field::Text4, "." } } << input
             << "“梁上荷载(kn/m)”中的内容不是有效的数字，请重新输入。"
             << "Text6=12.225 Textas=533.2565 Text3= Text5="
             << "slab section";
         QTest::newRow("beam moment overflows")
-            << Edits { { "Text2", "1e20" } } << design << "超出数值范围"
+            << Edits { { Field::Text2, "1e20" } } << design << "超出数值范围"
             << "Text6=12.225 Textas=533.2565 Text3= Text5="
             << "slab section";
         QTest::newRow("beam cover not a number")
-            << Edits { { "Text8", "25mm" } } << input
+            << Edits { { Field::Text8, "25mm" } } << input
             << "“保护层厚度(mm)”中的内容不是有效的数字，请重新输入。"
             << "Text6=12.225 Textas=533.2565 Text3=11.5 Text5="
             << "slab section";
-        QTest::newRow("beam width zero") << Edits { { "Combo3", "0" } } << design << "雨篷梁"
+        QTest::newRow("beam width zero") << Edits { { Field::Combo3, "0" } } << design << "雨篷梁"
                                          << "Text6=12.225 Textas=533.2565 Text3=10.9 Text5="
                                          << "slab section";
         QTest::newRow("beam no deeper than its cover")
-            << Edits { { "Combo4", "40" } } << design << "雨篷梁"
+            << Edits { { Field::Combo4, "40" } } << design << "雨篷梁"
             << "Text6=12.225 Textas=533.2565 Text3=11.02 Text5="
             << "slab section";
     }
@@ -342,7 +340,7 @@ private slots:
         QFETCH(QString, sheet);
         Edits defaults;
         for (const auto &[name, text] : edits)
-            defaults.append({ name, fieldText(*w_, qPrintable(name)) });
+            defaults.append({ name, fieldText(*w_, name) });
         edit(edits);
         calculate();
 
@@ -350,10 +348,8 @@ private slots:
         QCOMPARE(messages_.boxes[0].title, title);
         QVERIFY2(messages_.boxes[0].text.contains(message), qPrintable(messages_.boxes[0].text));
         QCOMPARE(messages_.boxes[0].buttons, MessageButtons::Ok);
-        QStringList parts;
-        for (const char *name : { "Text6", "Textas", "Text3", "Text5" })
-            parts << QString::fromLatin1(name) + u'=' + fieldText(*w_, name);
-        QCOMPARE(parts.join(u' '), written);
+        QCOMPARE(
+            fieldTexts(*w_, { Field::Text6, Field::Textas, Field::Text3, Field::Text5 }), written);
         QCOMPARE(w_->sheetText(), sheet == u"empty" ? QString() : defaultSlabSection());
         const QString state = windowState(*w_);
         QVERIFY2(!state.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
@@ -366,8 +362,8 @@ private slots:
         messages_.boxes.clear();
         calculate();
         QCOMPARE(messages_.boxes, QList<ShownBox>());
-        QCOMPARE(fieldText(*w_, "Text6"), QStringLiteral("12.225"));
-        QCOMPARE(fieldText(*w_, "Text5"), QStringLiteral("395.8096"));
+        QCOMPARE(fieldText(*w_, Field::Text6), QStringLiteral("12.225"));
+        QCOMPARE(fieldText(*w_, Field::Text5), QStringLiteral("395.8096"));
         QCOMPARE(w_->sheetText(), defaultSheet());
     }
 
@@ -375,7 +371,7 @@ private slots:
     void sheetCopiesWithItsLineBreaks()
     {
         calculate();
-        auto *sheet = w_->control<QPlainTextEdit>("jss");
+        auto *sheet = w_->control<QPlainTextEdit>(Field::jss);
         w_->control<QLineEdit>("Text1_12")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedControl(), QStringLiteral("jss"));

@@ -106,7 +106,7 @@ private slots:
     void aboutSwapsTheWindows()
     {
         w_->findChild<QPushButton *>(QStringLiteral("Command1"))->click();
-        setFieldText(*w_, "Texthengz", QStringLiteral("7.5"));
+        setFieldText(*w_, Field::Texthengz, QStringLiteral("7.5"));
         const QString before = windowState(*w_);
 
         trigger("mnuabt");

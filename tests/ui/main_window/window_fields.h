@@ -9,9 +9,23 @@
 #include <QStringList>
 #include <QTest>
 
+#include <initializer_list>
+#include <string_view>
+
+#include "commands/window_fields.h"
+
 #include "ui/main_window/form1.h"
 
 namespace quarn::testing {
+
+using commands::Field;
+
+// The field's name as a test prints it.
+inline QString nameOf(Field field)
+{
+    const std::string_view name = commands::NameOf(field);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
 
 // The text of a text box or of a list's edit field.
 inline QString fieldText(const Form1 &w, const char *name)
@@ -32,12 +46,31 @@ inline QString focusedControl()
     return QStringLiteral("<none>");
 }
 
+inline QString fieldText(const Form1 &w, Field field)
+{
+    return fieldText(w, qPrintable(nameOf(field)));
+}
+
 inline void setFieldText(Form1 &w, const char *name, const QString &text)
 {
     if (auto *box = w.control<QLineEdit>(name))
         box->setText(text);
     else if (auto *list = w.control<QComboBox>(name))
         list->setEditText(text);
+}
+
+inline void setFieldText(Form1 &w, Field field, const QString &text)
+{
+    setFieldText(w, qPrintable(nameOf(field)), text);
+}
+
+// "Text6=12.225 Textas=533.2565 …": the fields' texts in one line.
+inline QString fieldTexts(const Form1 &w, std::initializer_list<Field> fields)
+{
+    QStringList parts;
+    for (const Field field : fields)
+        parts << nameOf(field) + u'=' + fieldText(w, field);
+    return parts.join(u' ');
 }
 
 // Every text box and list of the window, the tooltip of Textro and the sheet, in one text: two
