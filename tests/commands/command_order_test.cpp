@@ -1,6 +1,7 @@
 // Each command reads, writes and shows its boxes in a fixed order; the window only lends it its
 // fields. The order is recorded in the window held in memory and compared step by step.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,12 @@ struct OrderCase
     std::function<void(MemoryWindow &)> command;
     std::vector<std::string> steps;
 };
+
+// A case prints as its name, in a failure report and in the test's name.
+void PrintTo(const OrderCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 void Calculated(MemoryWindow &w)
 {
