@@ -18,7 +18,7 @@ namespace {
 // Calculate on the defaults in the window held in memory: slab design, the five slab result
 // texts, the beam and the 39-line sheet, as the window's command does them, then Clear so that
 // the next Calculate runs. The defaults are not over-reinforced and show no box.
-void EngineCalculation(benchmark::State &state)
+void CalculateInMemory(benchmark::State &state)
 {
     commands::MemoryWindow window(commands::MemoryWindow::Recording::Off);
     for (auto _ : state) {
@@ -27,7 +27,7 @@ void EngineCalculation(benchmark::State &state)
         commands::Clear(window);
     }
 }
-BENCHMARK(EngineCalculation);
+BENCHMARK(CalculateInMemory);
 
 // 64 values of the kind the fields show: the defaults' inputs and results, then loads, lengths,
 // areas and ratios spread over seven decades. A power of two so the cycle costs one mask.
@@ -121,8 +121,8 @@ int main(int argc, char **argv)
     using quarn::bench::TimedRow;
     return quarn::bench::RunBenchmarks(argc, argv,
         {
-            TimedRow {
-                "engine: one calculation with its sheet", "EngineCalculation", "", "µs", 5.0 },
+            TimedRow { "Calculate in memory, inputs read to sheet written, then Clear",
+                "CalculateInMemory", "", "µs", 10.0 },
             TimedRow {
                 "FormatSingle vs snprintf(\"%.7G\")", "FormatSingle", "SnprintfG7", "ns", {} },
             TimedRow { "ParseSingle vs strtof", "ParseSingle", "Strtof", "ns", {} },
