@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "engine/slab_design.h"
-#include "engine/thickness_rule.h"
-#include "text/number_text.h"
+#include "commands/calculate.h"
+#include "commands/memory_window.h"
+#include "commands/thickness_from_length.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::random_user {
@@ -32,25 +32,15 @@ QString FromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-std::optional<float> Number(const Texts &texts, std::string_view field)
+// Calculate as the window's own command does it, in the window held in memory, on the slab
+// inputs as the texts show them and with no results shown.
+commands::MemoryWindow CalculatedInMemory(const Texts &texts)
 {
-    const auto value = NumberText::ParseSingle(texts.value(FromView(field)).toStdString());
-    if (!value)
-        return std::nullopt;
-    return *value;
-}
-
-std::optional<SlabInputs> SlabInputsOf(const Texts &texts)
-{
-    SlabInputs in;
-    float *fields[] = { &in.g, &in.q, &in.L, &in.h, &in.c, &in.P };
-    for (std::size_t i = 0; i < std::size(kSlabInputs); ++i) {
-        const auto value = Number(texts, kSlabInputs[i]);
-        if (!value)
-            return std::nullopt;
-        *fields[i] = *value;
-    }
-    return in;
+    commands::MemoryWindow window;
+    for (const std::string_view field : kSlabInputs)
+        window.enter(commands::FindField(field)->field, texts.value(FromView(field)).toStdString());
+    commands::Calculate(window);
+    return window;
 }
 
 bool HasInfOrNan(const QString &text)
@@ -126,24 +116,27 @@ bool Accepts(const GradeList &list, const QString &text)
 
 std::optional<QString> ThicknessAfterLength(const QString &lengthText)
 {
-    const auto L = NumberText::ParseSingle(lengthText.toStdString());
-    if (!L)
+    commands::MemoryWindow window;
+    window.enter(commands::Field::Textlen, lengthText.toStdString());
+    commands::ThicknessFromLength(window);
+    if (!window.written(commands::Field::Texthd))
         return std::nullopt;
-    const auto t = ThicknessFromLength(*L);
-    if (!t)
-        return std::nullopt;
-    return QString::fromStdString(NumberText::FormatShort(*t));
+    return QString::fromStdString(window.shown(commands::Field::Texthd));
 }
 
 bool SlabInputsRead(const Texts &texts)
 {
-    return SlabInputsOf(texts).has_value();
+    // Past the six inputs, the command looks at the moment field for results still shown.
+    const commands::MemoryWindow window = CalculatedInMemory(texts);
+    return std::ranges::any_of(window.events(), [](const commands::MemoryWindow::Event &e) {
+        return e.kind == commands::MemoryWindow::Event::Kind::Read
+            && e.field == commands::Field::Text6;
+    });
 }
 
 bool MomentWritten(const Texts &texts)
 {
-    const auto in = SlabInputsOf(texts);
-    return in && ComputeSlabActions(*in).has_value();
+    return CalculatedInMemory(texts).written(commands::Field::Text6);
 }
 
 QStringList BrokenRules(const Texts &texts)
