@@ -1,14 +1,16 @@
 #include "commands/command_steps.h"
 
 #include "commands/message_texts.h"
-#include "engine/input_error.h"
+#include <string>
 
 namespace quarn::commands {
 
 void CommandSteps::reportInvalidNumber(Field field, ParseError error)
 {
-    const DesignError message = InvalidNumber(MessageNameOf(field), error);
-    port_.showMessage(message.message, kInputErrorTitle, MessageButtons::Ok);
+    std::string message = "“" + MessageNameOf(field);
+    message.append(error == ParseError::OutOfRange ? "”的数值超出范围，请重新输入。"
+                                                   : "”中的内容不是有效的数字，请重新输入。");
+    port_.showMessage(message, kInputErrorTitle, MessageButtons::Ok);
 }
 
 void CommandSteps::reportDesignError(const DesignError &error)

@@ -25,7 +25,7 @@ void ProvidedSlabSteel(WindowPort &window)
     const auto h = steps.read(Field::Texthd, ParseDouble);
     if (!h)
         return;
-    const auto rhoP = steps.check(ProvidedSlabRatio(*Asp, *h));
+    const auto rhoP = steps.check(ProvidedSlabRatio(*Asp, *h, MessageNameOf(Field::Texthd)));
     if (!rhoP)
         return;
     steps.write(Field::Textjspjl, ProvidedSlabRatioText(*rhoP));

@@ -26,10 +26,11 @@ DesignResult<float> ProvidedSlabArea(float d, float s)
     return Asp;
 }
 
-DesignResult<double> ProvidedSlabRatio(float Asp, double h)
+DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thicknessField)
 {
     if (h == 0)
-        return DesignError { "无法计算实际配筋率：“雨逢板厚度(mm)”为零，请检查板厚。" };
+        return DesignError { "无法计算实际配筋率：“" + std::string(thicknessField)
+            + "”为零，请检查板厚。" };
     // The full thickness of the 1000 mm strip: Asp × 100 / (1000 × h).
     const double asPerTen = double(Asp) / 10;
     const double rhoP = asPerTen / h;

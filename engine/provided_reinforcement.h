@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/design_result.h"
 
@@ -10,8 +11,9 @@ namespace quarn {
 
 // Slab: bars of diameter d (mm) at spacing s (mm); area in mm² per metre width.
 DesignResult<float> ProvidedSlabArea(float d, float s);
-// Ratio in % to the gross section 1000 mm × h; h is the thickness read as a 64-bit value.
-DesignResult<double> ProvidedSlabRatio(float Asp, double h);
+// Ratio in % to the gross section 1000 mm × h; h is the thickness read as a 64-bit value. A zero
+// thickness is reported naming the field it came from, as its caption reads.
+DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thicknessField);
 // The text of Textjspjl: "0" then the ratio rounded to 2 decimals.
 std::string ProvidedSlabRatioText(double rhoP);
 

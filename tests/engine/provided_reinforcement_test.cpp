@@ -2,23 +2,28 @@
 
 #include <gtest/gtest.h>
 
-#include "text/number_text.h"
+#include "commands/memory_window.h"
+#include "commands/provided_steel.h"
 
 namespace quarn {
 namespace {
 
-using namespace NumberText;
+using commands::Field;
 
-// The slab's bar set as the window reads it: diameter and spacing texts, thickness text.
+// The slab's bar set picked in the window: diameter and spacing texts, thickness text, and what
+// the window's own command then shows.
 struct SlabTexts
 {
     std::string area, ratio;
 };
 SlabTexts ProvidedSlab(const char *d, const char *s, const char *h)
 {
-    const auto Asp = ProvidedSlabArea(*ParseSingle(d), *ParseSingle(s));
-    const auto rhoP = ProvidedSlabRatio(*Asp, *ParseDouble(h));
-    return { FormatSingle(*Asp), ProvidedSlabRatioText(*rhoP) };
+    commands::MemoryWindow window;
+    window.enter(Field::Combo7, d);
+    window.enter(Field::Combo6, s);
+    window.enter(Field::Texthd, h);
+    commands::ProvidedSlabSteel(window);
+    return { window.shown(Field::Text10), window.shown(Field::Textjspjl) };
 }
 
 TEST(ProvidedSlabSteel, ReproducesTheBarSetTable)
@@ -49,14 +54,17 @@ struct BeamTexts
 {
     std::string area, ratio;
 };
-// Reads the area back from its text, as the window does.
+// The command reads the area back from its text, as the field shows it.
 BeamTexts ProvidedBeam(const char *n, const char *d, const char *H, const char *cb, const char *B)
 {
-    const auto Asp = ProvidedBeamArea(*ParseShort(n), *ParseSingle(d));
-    const std::string area = FormatSingle(*Asp);
-    const auto rhoP
-        = ProvidedBeamRatio(*ParseSingle(area), *ParseSingle(H), *ParseSingle(cb), *ParseSingle(B));
-    return { area, ProvidedBeamRatioText(*rhoP) };
+    commands::MemoryWindow window;
+    window.enter(Field::Combo8, n);
+    window.enter(Field::Combo5, d);
+    window.enter(Field::Combo4, H);
+    window.enter(Field::Text8, cb);
+    window.enter(Field::Combo3, B);
+    commands::ProvidedBeamSteel(window);
+    return { window.shown(Field::Text11), window.shown(Field::Text9) };
 }
 
 TEST(ProvidedBeamSteel, ReproducesTheBarSetTable)
@@ -86,7 +94,7 @@ TEST(ProvidedBeamSteel, ReproducesTheBarSetTable)
 TEST(ProvidedSteel, RefusesZeroDivisors)
 {
     EXPECT_FALSE(ProvidedSlabArea(6, 0));
-    EXPECT_FALSE(ProvidedSlabRatio(282.6f, 0));
+    EXPECT_FALSE(ProvidedSlabRatio(282.6f, 0, "雨逢板厚度(mm)"));
     EXPECT_FALSE(ProvidedBeamRatio(226.08f, 200, 25, 0));
     EXPECT_FALSE(ProvidedBeamRatio(226.08f, 200, 190, 200)); // h0 = 0
     EXPECT_FALSE(ProvidedSlabArea(1e30f, 1)); // area overflows
