@@ -8,6 +8,8 @@ namespace quarn::about {
 inline constexpr char kLaidOutCaption[] = "关于";
 inline constexpr char kCaption[] = "关于 ";
 inline constexpr char kVersionPrefix[] = "版本 ";
+// The text of the version label, as the About window has always read; it is not the program's
+// file and product version, which the version record takes from the CMake project.
 inline constexpr char kVersion[] = "0.1.a";
 inline constexpr char kTitle[] = "Quarn";
 
