@@ -4,6 +4,8 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "commands/window_fields.h"
+
 namespace quarn::main_window {
 namespace {
 

@@ -5,12 +5,9 @@
 #include <span>
 #include <string_view>
 
-#include "commands/window_fields.h"
 #include "ui/twips.h"
 
 namespace quarn::main_window {
-
-// Every place in the table is a whole number of pixels.
 
 // The window: its name, its caption and the client area below the menu bar.
 inline constexpr std::string_view kWindowName = "Form1";
@@ -40,6 +37,7 @@ struct ControlRow
     // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
     // own top-left corner.
     std::string_view parent;
+    // In twips, each a whole number of pixels (the table checks it when it compiles).
     TwipsRect rect;
     // The text of a box or list, the caption of a frame or button.
     std::string_view firstText;
