@@ -2,7 +2,9 @@
 
 #include "ui/about_window/about_layout.h"
 #include "ui/about_window/about_texts.h"
+#include "ui/about_window/desktop_hints.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -142,6 +144,7 @@ frmAbout::frmAbout(QWidget *mainWindow)
         windowHandle()->setTransientParent(mainWindow->windowHandle());
     }
 #endif
+    AskForNoTaskbarEntry(*this);
     load();
     fitLabelTexts();
 }
@@ -172,6 +175,16 @@ void frmAbout::fitLabelTexts()
         if (row.kind == ControlKind::Label)
             shrinkToFit(findChild<QLabel *>(QString::fromLatin1(row.name)));
     }
+}
+
+void frmAbout::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // The window asks for no minimise box, but a window manager may offer minimising all the same
+    // (openbox does for every dialog). Minimised, it would leave the program with no visible
+    // window and no way back, so it comes back at once.
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QMetaObject::invokeMethod(this, &QWidget::showNormal, Qt::QueuedConnection);
 }
 
 void frmAbout::done(int result)

@@ -16,6 +16,9 @@ public:
     // Every way of closing ends here: OK and Enter accept, Esc and the close box reject.
     void done(int result) override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     explicit frmAbout(QWidget *mainWindow);
     void buildControls();

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QWindow>
 
 #include "commands/calculate.h"
 #include "commands/message_texts.h"
@@ -111,6 +112,10 @@ void Form1::showAbout()
     // Hidden, not closed: every field keeps its text until the About window shows it again.
     frmAbout::open(this);
     focusBeforeAbout_ = focusWidget();
+    // A window manager places a window anew each time it is mapped unless the program has given
+    // its place. Giving the place its client area stands at now brings it back exactly there;
+    // moving the widget to where it is would not count, as that changes nothing.
+    windowHandle()->setPosition(geometry().topLeft());
     hide();
 }
 
