@@ -1,6 +1,7 @@
 #include "app/qt_translation.h"
 #include "app/version.h"
 #include "ui/main_window/form1.h"
+#include "ui/window_font.h"
 
 #include <QApplication>
 
@@ -10,6 +11,8 @@ int main(int argc, char **argv)
     QApplication::setApplicationName(QStringLiteral("quarn"));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
     quarn::installQtTranslation(app);
+    // The windows set their own font; the menus, tooltips and message boxes take it from here.
+    QApplication::setFont(quarn::MainWindowFont());
 
     Form1 w;
     w.show();

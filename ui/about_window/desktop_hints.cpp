@@ -31,8 +31,10 @@ xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
 void AskForNoTaskbarEntry(QWidget &window)
 {
 #if QT_CONFIG(xcb)
+    // Only on a real X server: other platforms, the offscreen one among them, may offer the
+    // interface without a connection behind it.
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (!x11 || QGuiApplication::platformName() != u"xcb" || !x11->connection())
         return;
     xcb_connection_t *connection = x11->connection();
     const xcb_atom_t states[] = {

@@ -3,15 +3,17 @@
 #include "ui/about_window/about_layout.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/desktop_hints.h"
+#include "ui/window_font.h"
 
 #include <QEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWindow>
+
+#include <algorithm>
 
 // The icon is compiled into the static quarn_ui library, whose unreferenced objects the linker
 // drops; registering it by name keeps it. The macro must stand outside every namespace.
@@ -48,21 +50,6 @@ int wrappedHeight(const QLabel *label, const QFont &font)
 bool fits(const QLabel *label, const QFont &font)
 {
     return wrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
-}
-
-// The boxes are fixed by the layout, while fonts and their line spacing differ from system to
-// system. A text that would lose lines at the bottom of its box is set in the same face, a half
-// point smaller at a time, until all of it shows.
-void shrinkToFit(QLabel *label)
-{
-    constexpr qreal kSmallestPointSize = 6.0;
-    QFont font = label->font();
-    if (font.pointSizeF() <= 0)
-        font.setPointSizeF(QFontInfo(font).pointSizeF());
-    while (!fits(label, font) && font.pointSizeF() - 0.5 >= kSmallestPointSize)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    if (font != label->font())
-        label->setFont(font);
 }
 
 void makeControl(const ControlRow &row, QWidget *window)
@@ -169,12 +156,20 @@ void frmAbout::load()
     findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(QString::fromUtf8(kTitle));
 }
 
+// Every label is set in the window's font. The boxes are fixed by the layout, while faces differ
+// in line spacing from system to system: should a text lose lines at the bottom of its box in
+// the chosen size, the whole window is set a pixel smaller at a time until every text shows.
 void frmAbout::fitLabelTexts()
 {
-    for (const ControlRow &row : kControls) {
-        if (row.kind == ControlKind::Label)
-            shrinkToFit(findChild<QLabel *>(QString::fromLatin1(row.name)));
-    }
+    constexpr int kSmallestPixels = 8;
+    QFont font = quarn::AboutWindowFont();
+    const QList<QLabel *> labels = findChildren<QLabel *>();
+    const auto allFit = [&] {
+        return std::ranges::all_of(labels, [&](const QLabel *label) { return fits(label, font); });
+    };
+    while (!allFit() && font.pixelSize() > kSmallestPixels)
+        font.setPixelSize(font.pixelSize() - 1);
+    setFont(font);
 }
 
 void frmAbout::changeEvent(QEvent *event)

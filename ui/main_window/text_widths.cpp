@@ -1,0 +1,86 @@
+#include "ui/main_window/text_widths.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <algorithm>
+
+#include "ui/main_window/control_table.h"
+
+namespace quarn::main_window {
+namespace {
+
+// Qt's line edit keeps this many pixels free at each end of its text; it is not a style metric.
+constexpr int kInnerMargin = 2;
+
+// Seven significant digits and a point: the longest text an ordinary result takes. Digits share
+// one width in the window's face, so any seven of them stand for all.
+constexpr char kWidestResult[] = "8888.888";
+
+constexpr int kNarrowerWidths[] = { 95, 90, 85, 80 };
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Qt scrolls a text unless it fits with one pixel more for the caret.
+bool holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
+{
+    const QFontMetrics metrics(font);
+    return std::ranges::all_of(texts,
+        [&](const QString &text) { return metrics.horizontalAdvance(text) + 1 <= TextRoom(box); });
+}
+
+void narrowToHold(QLineEdit &box, const QStringList &texts)
+{
+    if (holds(box, box.font(), texts))
+        return;
+    // Only the width is set on the box; everything else still comes from the window.
+    QFont narrower;
+    for (int stretch : kNarrowerWidths) {
+        narrower.setStretch(stretch);
+        if (holds(box, narrower.resolve(box.font()), texts))
+            break;
+    }
+    box.setFont(narrower);
+}
+
+} // namespace
+
+int TextRoom(const QWidget &box)
+{
+    const auto *edit = qobject_cast<const QLineEdit *>(&box);
+    if (!edit)
+        return 0;
+    // As QLineEdit describes its own frame to the style when it paints.
+    QStyleOptionFrame frame;
+    frame.initFrom(edit);
+    frame.rect = edit->rect();
+    frame.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
+        : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
+                               .marginsRemoved(edit->textMargins());
+    return contents.width() - 2 * kInnerMargin;
+}
+
+void NarrowWhereTextsWouldNotFit(QWidget &client)
+{
+    for (const ControlRow &row : Controls()) {
+        if (row.kind != ControlKind::TextBox)
+            continue;
+        QStringList texts { fromUtf8(row.firstText) };
+        if (row.readOnly)
+            texts << QString::fromLatin1(kWidestResult);
+        narrowToHold(*client.findChild<QLineEdit *>(fromUtf8(row.name)), texts);
+    }
+}
+
+} // namespace quarn::main_window

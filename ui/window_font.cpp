@@ -1,0 +1,46 @@
+#include "ui/window_font.h"
+
+#include <QStringList>
+
+namespace quarn {
+namespace {
+
+#ifdef Q_OS_WIN
+// Every Chinese Windows since Vista has it; its Latin letters and digits match its Han ones.
+const QStringList kFaces { QStringLiteral("Microsoft YaHei UI"),
+    QStringLiteral("Microsoft YaHei") };
+#else
+// The Simplified-Chinese member of the Noto CJK family (Debian's fonts-noto-cjk); its Latin
+// letters and digits are narrower than those of the desktop's usual Latin face, which lets the
+// captions and the seven-digit results of the narrow boxes fit.
+const QStringList kFaces { QStringLiteral("Noto Sans CJK SC"),
+    QStringLiteral("Source Han Sans SC") };
+#endif
+
+// Eleven pixels is the largest size at which every caption of the main window fits its box; the
+// About window's description needs one pixel less.
+constexpr int kMainPixels = 11;
+constexpr int kAboutPixels = 10;
+
+QFont faceAt(int pixels)
+{
+    QFont font;
+    font.setFamilies(kFaces);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    return font;
+}
+
+} // namespace
+
+QFont MainWindowFont()
+{
+    return faceAt(kMainPixels);
+}
+
+QFont AboutWindowFont()
+{
+    return faceAt(kAboutPixels);
+}
+
+} // namespace quarn
