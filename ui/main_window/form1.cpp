@@ -12,13 +12,17 @@
 #include "ui/contact_details.h"
 #include "ui/main_window/client_area.h"
 #include "ui/main_window/control_table.h"
+#include "ui/main_window/field_captions.h"
 #include "ui/main_window/input_rules/install_input_rules.h"
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"
+#include "ui/main_window/text_from_start.h"
+#include "ui/main_window/text_widths.h"
 #include "ui/main_window/widget_port.h"
 #include "ui/main_window/window_builder.h"
 #include "ui/message_service.h"
 #include "ui/qt_text.h"
+#include "ui/window_font.h"
 
 using namespace quarn;
 using namespace quarn::main_window;
@@ -32,6 +36,8 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     setWindowTitle(FromUtf8(kWindowCaption));
 
     // Controls sit at fixed places on the client area: resizing the window moves nothing.
+    // The font first, so that every control is built in it.
+    setFont(MainWindowFont());
     auto *client = new ClientArea(this);
     setCentralWidget(client);
     BuildControls(client);
@@ -40,6 +46,9 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     port_ = std::make_unique<WidgetPort>(*this, messages_);
     connectCommands();
     load();
+    NarrowWhereTextsWouldNotFit(*client);
+    NameFieldsForScreenReaders(*client);
+    new TextFromStart(*client);
 
     resize(pixels(kClientArea.width), pixels(kClientArea.height) + menuBar()->sizeHint().height());
     control<QWidget>(commands::Field::Texthengz)->setFocus();

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/main_window/control_table.h"
+#include "ui/qt_text.h"
 
 namespace quarn::main_window {
 namespace {
@@ -21,11 +22,6 @@ constexpr int kInnerMargin = 2;
 constexpr char kWidestResult[] = "8888.888";
 
 constexpr int kNarrowerWidths[] = { 95, 90, 85, 80 };
-
-QString fromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Qt scrolls a text unless it fits with one pixel more for the caret.
 bool holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
@@ -76,10 +72,10 @@ void NarrowWhereTextsWouldNotFit(QWidget &client)
     for (const ControlRow &row : Controls()) {
         if (row.kind != ControlKind::TextBox)
             continue;
-        QStringList texts { fromUtf8(row.firstText) };
+        QStringList texts { FromUtf8(row.firstText) };
         if (row.readOnly)
             texts << QString::fromLatin1(kWidestResult);
-        narrowToHold(*client.findChild<QLineEdit *>(fromUtf8(row.name)), texts);
+        narrowToHold(*client.findChild<QLineEdit *>(FromUtf8(row.name)), texts);
     }
 }
 

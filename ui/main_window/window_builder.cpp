@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <utility>
 
 #include "ui/main_window/control_table.h"
+#include "ui/main_window/frame_box.h"
 #include "ui/main_window/menu_table.h"
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"
@@ -66,7 +66,7 @@ QWidget *makeComboBox(const ControlRow &row, QWidget *parent)
 
 QWidget *makeFrame(const ControlRow &row, QWidget *parent)
 {
-    return new QGroupBox(FromUtf8(row.firstText), parent);
+    return new FrameBox(FromUtf8(row.firstText), parent);
 }
 
 QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)

@@ -1,0 +1,72 @@
+#include "ui/main_window/text_from_start.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace quarn::main_window {
+namespace {
+
+// Where the caret stood when the focus left, and the text it stood in.
+constexpr char kCaretProperty[] = "caretBeforeFocusLeft";
+constexpr char kTextProperty[] = "textBeforeFocusLeft";
+
+// A list takes the focus itself and hands its focus events straight to its edit field.
+QLineEdit *editFieldOf(QObject *watched)
+{
+    if (auto *list = qobject_cast<QComboBox *>(watched))
+        return list->lineEdit();
+    return qobject_cast<QLineEdit *>(watched);
+}
+
+bool focusStaysInWindow(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+void showFromStart(QLineEdit &box)
+{
+    box.setProperty(kCaretProperty, box.cursorPosition());
+    box.setProperty(kTextProperty, box.text());
+    box.setCursorPosition(0);
+}
+
+// Only into the text it left: a command may have written another since.
+void restoreCaret(QLineEdit &box)
+{
+    const QVariant caret = box.property(kCaretProperty);
+    if (caret.isValid() && box.property(kTextProperty).toString() == box.text())
+        box.setCursorPosition(caret.toInt());
+    box.setProperty(kCaretProperty, {});
+    box.setProperty(kTextProperty, {});
+}
+
+} // namespace
+
+TextFromStart::TextFromStart(QWidget &client)
+    : QObject(&client)
+{
+    for (QLineEdit *box : client.findChildren<QLineEdit *>())
+        if (!qobject_cast<QComboBox *>(box->parentWidget()))
+            box->installEventFilter(this);
+    for (QComboBox *list : client.findChildren<QComboBox *>())
+        list->installEventFilter(this);
+}
+
+bool TextFromStart::eventFilter(QObject *watched, QEvent *event)
+{
+    // Before the box handles the event: leaving deselects the text anyway, and on coming back by
+    // Tab the box selects all of it from the caret it finds.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        QLineEdit *box = editFieldOf(watched);
+        if (box && type == QEvent::FocusIn)
+            restoreCaret(*box);
+        else if (box && !focusStaysInWindow(reason))
+            showFromStart(*box);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace quarn::main_window
