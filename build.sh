@@ -16,13 +16,28 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-# Everything the program and its tests need.
-base_packages=(
-  build-essential cmake ninja-build pkg-config clang clang-14 libclang-rt-14-dev
+# What building and running the program needs: the compiler and build tools, Qt, its Chinese
+# texts, the Simplified-Chinese face the windows are set in, the X11 headers the About window
+# speaks to the window manager through, and xdpyinfo to find a display.
+run_packages=(
+  build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-translations-l10n fonts-noto-cjk
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils libx11-dev libxcb-damage0-dev desktop-file-utils
+  libx11-dev x11-utils
 )
+
+# Everything the tests, benchmarks and fuzzers need besides: clang and its fuzzing runtime, the test
+# and benchmark libraries, a virtual X server with two window managers, the DAMAGE extension the
+# start-up measurement watches, and the checker of the menu entry.
+test_packages=(
+  "${run_packages[@]}"
+  clang clang-14 libclang-rt-14-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
+)
+
+# The tests and benchmarks join the build in build/ for every command but run, which leaves them
+# out; the setting stays in the build folder's cache, so each command states it.
+with_tests=(-DQUARN_BUILD_TESTS=ON -DQUARN_BUILD_BENCH=ON)
 
 # What `./build.sh cross` needs besides: cross compilers for aarch64 Linux and 64-bit Windows, and
 # qemu and wine to run their test programs here. GoogleTest is built from libgtest-dev's sources.
@@ -67,19 +82,22 @@ has_display() {
   [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1
 }
 
+# Only the program is built, and only once a display is there to show it on.
 cmd_run() {
-  ensure_packages "${base_packages[@]}"
-  configure_and_build build
+  ensure_packages "${run_packages[@]}"
   if ! has_display; then
     echo "No display found. To run Quarn without one: xvfb-run -a ./build/app/quarn" >&2
     exit 1
   fi
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=OFF \
+    -DQUARN_BUILD_BENCH=OFF >/dev/null
+  cmake --build build -j "$jobs" --target quarn
   exec ./build/app/quarn
 }
 
 cmd_test() {
-  ensure_packages "${base_packages[@]}"
-  configure_and_build build
+  ensure_packages "${test_packages[@]}"
+  configure_and_build build "${with_tests[@]}"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
   # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined
   # behaviour stops the test that meets it, and so fails the run.
@@ -129,7 +147,7 @@ run_fuzzer() {
 # Fuzzes every target that has a seed corpus in fuzz/corpus/, one after the other.
 cmd_fuzz() {
   local seconds="${1:-60}"
-  ensure_packages "${base_packages[@]}"
+  ensure_packages "${test_packages[@]}"
   configure_and_build build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQUARN_FUZZ=ON \
     -DQUARN_BUILD_UI=OFF -DQUARN_BUILD_TESTS=OFF -DQUARN_BUILD_BENCH=OFF
   local corpus failed=0
@@ -141,16 +159,16 @@ cmd_fuzz() {
 
 # FormatSingle against the C library's %.6e for every 32-bit float pattern, on every core.
 cmd_exhaustive() {
-  ensure_packages "${base_packages[@]}"
-  configure_and_build build
+  ensure_packages "${test_packages[@]}"
+  configure_and_build build "${with_tests[@]}"
   ./build/tests/exhaustive/float_format_check --all
 }
 
 # The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window;
 # each program appends its rows to one table, printed at the end.
 cmd_bench() {
-  ensure_packages "${base_packages[@]}"
-  configure_and_build build
+  ensure_packages "${test_packages[@]}"
+  configure_and_build build "${with_tests[@]}"
   local summary
   summary="$(mktemp)"
   ./build/bench/engine_bench --summary="$summary"
