@@ -1,25 +1,48 @@
-// take_screenshot FILE.png
-// Shows the main window with its defaults, presses 计算 and saves the window as drawn. Run it on
-// a display, for the picture in docs/:
+// take_screenshot MAIN.png [ABOUT.png]
+// Shows the main window with its defaults, presses 计算 and saves the window as drawn; then opens
+// the About window from the Help menu and saves that. Run it on a display, for the pictures in
+// docs/:
 //   cmake --build build --target take_screenshot
-//   xvfb-run -a -s "-screen 0 1024x768x24" build/tests/ui/smoke/take_screenshot docs/screenshot.png
+//   cd docs && xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot.png about.png
+//   QT_SCALE_FACTOR=2 xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot-200.png
 #include "app/qt_translation.h"
 #include "ui/main_window/form1.h"
+#include "ui/window_font.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QTest>
 
 #include <cstdio>
 
+namespace {
+
+bool save(QWidget *window, const char *file)
+{
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return false;
+    }
+    QTest::qWait(200);
+    if (!window->grab().save(QString::fromLocal8Bit(file))) {
+        std::fprintf(stderr, "cannot write %s\n", file);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FILE.png\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s MAIN.png [ABOUT.png]\n", argv[0]);
         return 2;
     }
     quarn::installQtTranslation(app);
+    QApplication::setFont(quarn::MainWindowFont());
 
     Form1 w;
     w.show();
@@ -28,10 +51,16 @@ int main(int argc, char **argv)
         return 1;
     }
     QTest::mouseClick(w.control<QAbstractButton>("Command1"), Qt::LeftButton);
-    QTest::qWait(200);
-    if (!w.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!save(&w, argv[1]))
         return 1;
+    if (argc == 3) {
+        w.control<QAction>("mnuabt")->trigger();
+        QWidget *about = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == u"frmAbout")
+                about = window;
+        if (!about || !save(about, argv[2]))
+            return 1;
     }
     return 0;
 }
