@@ -372,13 +372,13 @@ void LegibilityTest::listsOfABarSetAndTheSheetAreNamed_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("slab bar diameter") << "Combo7"
-                                       << "实配钢筋 直径";
+                                       << "实配钢筋 直径(mm)";
     QTest::newRow("slab bar spacing") << "Combo6"
-                                      << "实配钢筋 间距";
+                                      << "实配钢筋 间距(mm)";
     QTest::newRow("beam bar count") << "Combo8"
                                     << "实配钢筋 根数";
     QTest::newRow("beam bar diameter") << "Combo5"
-                                       << "实配钢筋 直径";
+                                       << "实配钢筋 直径(mm)";
     QTest::newRow("calculation sheet") << "jss"
                                        << "计算书";
     QTest::newRow("dead load") << "Texthengz"
