@@ -61,4 +61,8 @@ if ! wait_for 30 manager_ready; then
   exit 1
 fi
 
-QUARN_WINDOW_MANAGER="$manager" QT_QPA_PLATFORM=xcb "$@"
+# On a real X server Qt loads desktop libraries that, in a sanitizer build, keep memory until
+# exit, which is not ours (the same list as the smoke test's).
+suppressions="$(dirname "$0")/../smoke/system_leaks.supp"
+LSAN_OPTIONS="suppressions=$suppressions${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  QUARN_WINDOW_MANAGER="$manager" QT_QPA_PLATFORM=xcb "$@"

@@ -79,6 +79,12 @@ public:
         return viewable(window) && values(window, "_NET_FRAME_EXTENTS").size() == 4;
     }
 
+    // Whether the manager lists the window among those it manages.
+    bool listed(xcb_window_t window) const
+    {
+        return values(root_, "_NET_CLIENT_LIST").contains(window);
+    }
+
     // Where the top-left corner of the window's client area is on the screen; (-1, -1) when the
     // window is gone.
     QPoint origin(xcb_window_t window) const
@@ -240,16 +246,26 @@ void WindowManagerTest::mainWindowComesBackWhereItWas()
         const QPoint before = x_.origin(main);
         x_.ask(main, "_NET_MOVERESIZE_WINDOW", { kMoveByUser, 200, 150 });
         QTRY_VERIFY_WITH_TIMEOUT(x_.origin(main) != before, kPatience);
-        // The manager tells the program of the move too; the user acts only after that.
-        QTRY_COMPARE_WITH_TIMEOUT(w_->geometry().topLeft(), x_.origin(main), kPatience);
     }
     const QPoint placed = x_.origin(main);
+    // The manager tells the program where it placed or moved the window, and the user acts only
+    // after that.
+    QTRY_COMPARE_WITH_TIMEOUT(w_->geometry().topLeft(), placed, kPatience);
 
     QWidget *about = openAbout();
     QVERIFY2(about, "the manager did not frame the About window");
     QVERIFY(!x_.viewable(main));
+    // A person closes the About window only after the screen has settled, when the manager has
+    // let go of the hidden main window.
+    QTRY_VERIFY_WITH_TIMEOUT(!x_.listed(main), kPatience);
     QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(x_.managed(main), kPatience);
+    QTRY_VERIFY2_WITH_TIMEOUT(x_.managed(main),
+        qPrintable(QStringLiteral("visible %1, viewable %2, extents %3, WM_STATE %4")
+                       .arg(w_->isVisible())
+                       .arg(x_.viewable(main))
+                       .arg(x_.values(main, "_NET_FRAME_EXTENTS").size())
+                       .arg(x_.values(main, "WM_STATE").value(0, 99))),
+        kPatience);
     QTRY_COMPARE_WITH_TIMEOUT(x_.origin(main), placed, kPatience);
 }
 
