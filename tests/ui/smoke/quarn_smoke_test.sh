@@ -22,22 +22,8 @@ finish() {
 }
 trap finish EXIT
 
-# Xvfb picks a free display number itself and writes it once it accepts clients, so parallel
-# tests never race for a display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-tries=0
-while [ ! -s "$work/display" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit 1
-  fi
-  sleep 0.1
-done
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+. "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$work" || exit 1
 
 # The tests run on Qt's offscreen platform; the program itself must meet a real X server. In a
 # sanitizer build the desktop libraries it then loads keep memory until exit, which is not ours.

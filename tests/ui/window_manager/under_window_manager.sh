@@ -24,42 +24,25 @@ finish() {
 }
 trap finish EXIT
 
-# Waits up to SECONDS for COMMAND to succeed, checking every tenth of a second.
-wait_for() {
-  seconds="$1"
-  shift
-  tries=0
-  until "$@"; do
-    tries=$((tries + 1))
-    [ "$tries" -gt $((seconds * 10)) ] && return 1
-    sleep 0.1
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-if ! wait_for 20 test -s "$work/display"; then
-  echo "Xvfb did not start:"
-  cat "$work/xvfb.log"
-  exit 1
-fi
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+. "$(dirname "$0")/../smoke/virtual_display.sh"
+start_virtual_display "$work" || exit 1
 
 # The managers keep their settings under HOME; a private one keeps the user's out of the test.
 HOME="$work" XDG_CONFIG_HOME="$work/config" "$manager" >"$work/manager.log" 2>&1 &
 manager_pid=$!
 
-# A freedesktop manager announces itself on the root window once it manages windows.
-manager_ready() {
-  kill -0 "$manager_pid" 2>/dev/null || return 2
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-if ! wait_for 30 manager_ready; then
-  echo "$manager did not start:"
-  cat "$work/manager.log"
-  exit 1
-fi
+# A freedesktop manager announces itself on the root window once it manages windows; thirty
+# seconds at most, less if it dies.
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 300 ] || ! kill -0 "$manager_pid" 2>/dev/null; then
+    echo "$manager did not start:"
+    cat "$work/manager.log"
+    exit 1
+  fi
+  sleep 0.1
+done
 
 # On a real X server Qt loads desktop libraries that, in a sanitizer build, keep memory until
 # exit, which is not ours (the same list as the smoke test's).
