@@ -39,6 +39,9 @@ test_packages=(
 # out; the setting stays in the build folder's cache, so each command states it.
 with_tests=(-DQUARN_BUILD_TESTS=ON -DQUARN_BUILD_BENCH=ON)
 
+# What `./build.sh bench` needs besides: valgrind counts the instructions up to the first paint.
+bench_packages=(valgrind)
+
 # What `./build.sh cross` needs besides: cross compilers for aarch64 Linux and 64-bit Windows, and
 # qemu and wine to run their test programs here. GoogleTest is built from libgtest-dev's sources.
 cross_packages=(
@@ -164,10 +167,11 @@ cmd_exhaustive() {
   ./build/tests/exhaustive/float_format_check --all
 }
 
-# The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window;
+# The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window
+# and the same window built from a Designer .ui (with instruction counts under callgrind);
 # each program appends its rows to one table, printed at the end.
 cmd_bench() {
-  ensure_packages "${test_packages[@]}"
+  ensure_packages "${test_packages[@]}" "${bench_packages[@]}"
   configure_and_build build "${with_tests[@]}"
   local summary
   summary="$(mktemp)"

@@ -33,14 +33,18 @@ ChildProcess::~ChildProcess()
         close(stderrFd_);
 }
 
-std::optional<ChildProcess> ChildProcess::Spawn(
-    const std::string &program, const std::vector<std::string> &environment, bool captureStderr)
+std::optional<ChildProcess> ChildProcess::Spawn(const std::string &program,
+    const std::vector<std::string> &arguments, const std::vector<std::string> &environment,
+    bool captureStderr)
 {
     std::vector<char *> envp;
     for (const std::string &entry : environment)
         envp.push_back(const_cast<char *>(entry.c_str()));
     envp.push_back(nullptr);
-    char *argv[] = { const_cast<char *>(program.c_str()), nullptr };
+    std::vector<char *> argv { const_cast<char *>(program.c_str()) };
+    for (const std::string &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
 
     int pipeFds[2] = { -1, -1 };
     if (captureStderr && pipe2(pipeFds, O_CLOEXEC) != 0)
@@ -57,7 +61,8 @@ std::optional<ChildProcess> ChildProcess::Spawn(
 
     pid_t pid = -1;
     const Clock::time_point started = Clock::now();
-    const int status = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    const int status
+        = posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (captureStderr)
         close(pipeFds[1]);

@@ -16,17 +16,20 @@ using Clock = std::chrono::steady_clock;
 class ChildProcess
 {
 public:
-    // Starts program with no arguments and exactly the environment given. With captureStderr the
-    // child's standard error comes to stderrFd(); otherwise it is discarded, like its standard
-    // output. started() is taken just before the process is created.
+    // Starts program with the arguments and exactly the environment given; a program named
+    // without a folder is looked for on this process's PATH. With captureStderr the child's
+    // standard error comes to stderrFd(); otherwise it is discarded, like its standard output.
+    // started() is taken just before the process is created.
     static std::optional<ChildProcess> Spawn(const std::string &program,
-        const std::vector<std::string> &environment, bool captureStderr);
+        const std::vector<std::string> &arguments, const std::vector<std::string> &environment,
+        bool captureStderr);
 
     ChildProcess(ChildProcess &&other) noexcept;
     ChildProcess &operator=(ChildProcess &&) = delete;
     ChildProcess(const ChildProcess &) = delete;
     ~ChildProcess();
 
+    pid_t pid() const { return pid_; }
     Clock::time_point started() const { return started_; }
     int stderrFd() const { return stderrFd_; }
     // True once the process has ended by itself (a crash or an early exit).

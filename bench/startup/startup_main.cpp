@@ -1,8 +1,10 @@
-// Start-up of Quarn beside a bare Qt window, measured in one run: N launches of each, alternating,
-// on the same platform. For each launch, the time from creating the process to the first paint of
-// its main window, and the peak resident memory until shortly after.
-//   startup [--launches=N] [--summary=FILE] [--platform=xvfb|offscreen] [--quarn=PATH]
-//           [--baseline=PATH]
+// Start-up of Quarn beside two references, measured in one run: a bare Qt window, and the same
+// window built the ordinary way from a Designer .ui. N launches of each, alternating, on the same
+// platform; for each launch the time from creating the process to the first paint of its main
+// window, and the peak resident memory until shortly after. Then, under callgrind when valgrind
+// is installed, the instructions each executes up to its first paint.
+//   startup [--launches=N] [--summary=FILE] [--platform=xvfb|offscreen] [--no-instructions]
+//           [--quarn=PATH] [--baseline=PATH] [--designer=PATH]
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -15,7 +17,9 @@
 #include <vector>
 
 #include "bench/startup/child_process.h"
+#include "bench/startup/instruction_count.h"
 #include "bench/startup/log_paint_watch.h"
+#include "bench/startup/temporary_folder.h"
 #include "bench/startup/x_paint_watch.h"
 #include "bench/startup/x_server.h"
 #include "bench/summary.h"
@@ -31,15 +35,21 @@ namespace {
 constexpr auto kPaintTimeout = std::chrono::seconds(20);
 constexpr auto kSettle = std::chrono::milliseconds(300);
 
-constexpr double kRatioTarget = 1.15;
+// What Quarn is held to: well ahead of the ordinary build, and close to the bare window.
+constexpr double kPaintToBare = 1.25;
+constexpr double kPaintToDesigner = 0.90;
+constexpr double kInstructionsToBare = 1.30;
+constexpr double kMemoryToBare = 1.10;
 
 struct Options
 {
     int launches = 20;
     std::string summary;
     std::string platform; // empty: Xvfb when it is installed, otherwise offscreen
+    bool instructions = true;
     std::string quarn = QUARN_PROGRAM;
     std::string baseline = QUARN_BASELINE;
+    std::string designer = QUARN_DESIGNER;
 };
 
 bool ParseOptions(int argc, char **argv, Options &options)
@@ -61,6 +71,10 @@ bool ParseOptions(int argc, char **argv, Options &options)
             options.quarn = *quarn;
         else if (const auto baseline = value("--baseline="))
             options.baseline = *baseline;
+        else if (const auto designer = value("--designer="))
+            options.designer = *designer;
+        else if (arg == "--no-instructions")
+            options.instructions = false;
         else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
             return false;
@@ -107,7 +121,7 @@ std::optional<Launch> LaunchOnce(
 {
     watch.Reset();
     std::optional<ChildProcess> child
-        = ChildProcess::Spawn(program, environment, watch.ReadsStderr());
+        = ChildProcess::Spawn(program, {}, environment, watch.ReadsStderr());
     if (!child) {
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return std::nullopt;
@@ -173,29 +187,48 @@ bench::SummaryRow RatioRow(std::string measure, double quarn, double baseline, c
     return row;
 }
 
-// A folder of our own for XDG_RUNTIME_DIR, so that Qt finds a private runtime folder and says
-// nothing about it; removed at the end.
-class RuntimeDir
+// One of the programs launched, with what was measured of it.
+struct Subject
 {
-public:
-    RuntimeDir()
-    {
-        char pattern[] = "/tmp/quarn-startup-XXXXXX";
-        if (mkdtemp(pattern))
-            path_ = pattern;
-    }
-    ~RuntimeDir()
-    {
-        if (!path_.empty())
-            rmdir(path_.c_str());
-    }
-    RuntimeDir(const RuntimeDir &) = delete;
-    RuntimeDir &operator=(const RuntimeDir &) = delete;
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
+    const char *name;
+    std::string program;
+    std::vector<Launch> launches;
+    std::optional<std::uint64_t> instructions;
 };
+
+// Launches every subject the given number of times, in turn; every other round runs them in the
+// opposite order, so that a drift of the machine during the run weighs on all alike.
+bool LaunchInTurn(std::vector<Subject> &subjects, int rounds,
+    const std::vector<std::string> &environment, PaintWatch &watch)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (std::size_t k = 0; k < subjects.size(); ++k) {
+            Subject &subject = subjects[round % 2 == 0 ? k : subjects.size() - 1 - k];
+            const auto launch = LaunchOnce(subject.program, environment, watch);
+            if (!launch)
+                return false;
+            subject.launches.push_back(*launch);
+            std::printf("  %-8s first paint %7.1f ms   peak RSS %6.1f MiB\n", subject.name,
+                launch->paintMs, launch->peakRssMiB);
+        }
+    }
+    return true;
+}
+
+bool CountInstructions(
+    std::vector<Subject> &subjects, const std::vector<std::string> &environment, PaintWatch &watch)
+{
+    for (Subject &subject : subjects) {
+        subject.instructions = InstructionsToFirstPaint(subject.program, environment, watch);
+        if (!subject.instructions) {
+            std::fprintf(stderr, "callgrind gave no count for %s\n", subject.program.c_str());
+            return false;
+        }
+        std::printf("  %-8s instructions to first paint %.1f M\n", subject.name,
+            static_cast<double>(*subject.instructions) / 1e6);
+    }
+    return true;
+}
 
 int Run(const Options &options)
 {
@@ -213,44 +246,53 @@ int Run(const Options &options)
     if (!watch)
         watch = std::make_unique<LogPaintWatch>();
 
-    RuntimeDir runtimeDir;
-    const std::vector<std::string> environment = LaunchEnvironment(*watch, runtimeDir.path());
+    // A private runtime folder, so that Qt finds one and says nothing about it.
+    const TemporaryFolder runtimeDir("quarn-startup");
+    const std::vector<std::string> environment
+        = LaunchEnvironment(*watch, runtimeDir.path().string());
     std::printf("Start-up on %s, %d launches each, alternating\n", watch->Platform().c_str(),
         options.launches);
 
-    // One launch of each first, not counted: it brings both programs and the libraries and fonts
+    std::vector<Subject> subjects {
+        { "quarn", options.quarn, {}, {} },
+        { "bare", options.baseline, {}, {} },
+        { ".ui", options.designer, {}, {} },
+    };
+    // One launch of each first, not counted: it brings the programs and the libraries and fonts
     // they share into the page cache.
-    if (!LaunchOnce(options.quarn, environment, *watch)
-        || !LaunchOnce(options.baseline, environment, *watch))
+    for (const Subject &subject : subjects)
+        if (!LaunchOnce(subject.program, environment, *watch))
+            return 1;
+    if (!LaunchInTurn(subjects, options.launches, environment, *watch))
+        return 1;
+    const bool counted = options.instructions && CanCountInstructions();
+    if (counted && !CountInstructions(subjects, environment, *watch))
         return 1;
 
-    std::vector<Launch> quarn, baseline;
-    for (int i = 0; i < options.launches; ++i) {
-        // Every other round starts with the baseline, so that a drift of the machine during the
-        // run weighs on both alike.
-        const bool quarnFirst = i % 2 == 0;
-        for (int k = 0; k < 2; ++k) {
-            const bool isQuarn = (k == 0) == quarnFirst;
-            const auto launch
-                = LaunchOnce(isQuarn ? options.quarn : options.baseline, environment, *watch);
-            if (!launch)
-                return 1;
-            (isQuarn ? quarn : baseline).push_back(*launch);
-            std::printf("  %-8s first paint %7.1f ms   peak RSS %6.1f MiB\n",
-                isQuarn ? "quarn" : "baseline", launch->paintMs, launch->peakRssMiB);
-        }
-    }
-
-    const Medians q = MediansOf(quarn);
-    const Medians b = MediansOf(baseline);
+    const Medians q = MediansOf(subjects[0].launches);
+    const Medians b = MediansOf(subjects[1].launches);
+    const Medians d = MediansOf(subjects[2].launches);
     const std::string on = " (" + watch->Platform() + ")";
     std::vector<bench::SummaryRow> rows {
-        RatioRow("start-up to first paint" + on, q.paintMs, b.paintMs, "ms", kRatioTarget),
+        RatioRow(
+            "start-up to first paint, bare window" + on, q.paintMs, b.paintMs, "ms", kPaintToBare),
+        RatioRow("start-up to first paint, same controls from a .ui" + on, q.paintMs, d.paintMs,
+            "ms", kPaintToDesigner),
     };
     if (q.mapMs && b.mapMs)
-        rows.push_back(RatioRow("start-up to window mapped" + on, *q.mapMs, *b.mapMs, "ms", {}));
-    rows.push_back(
-        RatioRow("peak RSS at start-up" + on, q.peakRssMiB, b.peakRssMiB, "MiB", kRatioTarget));
+        rows.push_back(
+            RatioRow("start-up to window mapped, bare window" + on, *q.mapMs, *b.mapMs, "ms", {}));
+    rows.push_back(RatioRow("peak RSS at start-up, bare window" + on, q.peakRssMiB, b.peakRssMiB,
+        "MiB", kMemoryToBare));
+    if (counted) {
+        const auto millions = [](const Subject &subject) {
+            return static_cast<double>(*subject.instructions) / 1e6;
+        };
+        rows.push_back(RatioRow("instructions to first paint, bare window" + on,
+            millions(subjects[0]), millions(subjects[1]), "M", kInstructionsToBare));
+        rows.push_back(RatioRow("instructions to first paint, same controls from a .ui" + on,
+            millions(subjects[0]), millions(subjects[2]), "M", {}));
+    }
 
     std::printf("\n%s", bench::SummaryHeader().c_str());
     for (const bench::SummaryRow &row : rows)
