@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHash>
 #include <QLineEdit>
 #include <QMenu>
@@ -47,19 +48,25 @@ QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
     return box;
 }
 
-QWidget *makeComboBox(const ControlRow &row, QWidget *parent)
+// The list's edit field is handed to it ready-made rather than made by setEditable: the list then
+// builds its drop-down only when it is first opened, and, since the field already has a completer
+// (the placeholder, taken off again at once), builds no default completer of its own either.
+QWidget *makeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     auto *list = new QComboBox(parent);
-    list->setEditable(true);
-    keepTextsWhole(list->lineEdit());
-    // The entries never change. Qt's completer would complete case-insensitively and turn a typed
-    // "c20" into "C20", and an inserting list would add what Enter confirms.
-    list->setCompleter(nullptr);
+    // An inserting list would add what Enter confirms; the entries never change.
     list->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view entry : row.entries)
         list->addItem(FromUtf8(entry));
     // The first text need not be an entry ("6" above "06"), so no entry is current.
     list->setCurrentIndex(-1);
+    auto *edit = new QLineEdit(list);
+    keepTextsWhole(edit);
+    edit->setPalette(list->palette());
+    edit->setCompleter(&placeholder);
+    list->setLineEdit(edit);
+    // Qt's completer would complete case-insensitively and turn a typed "c20" into "C20".
+    list->setCompleter(nullptr);
     list->setEditText(FromUtf8(row.firstText));
     return list;
 }
@@ -77,7 +84,7 @@ QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)
     return button;
 }
 
-QWidget *makeControl(const ControlRow &row, QWidget *parent)
+QWidget *makeControl(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     switch (row.kind) {
     case ControlKind::TextBox:
@@ -85,7 +92,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent)
     case ControlKind::SheetBox:
         return makeSheetBox(row, parent);
     case ControlKind::ComboBox:
-        return makeComboBox(row, parent);
+        return makeComboBox(row, parent, placeholder);
     case ControlKind::Frame:
         return makeFrame(row, parent);
     case ControlKind::CommandButton:
@@ -104,9 +111,10 @@ bool isMenuTitle(std::string_view name)
 void BuildControls(QWidget *client)
 {
     QHash<QString, QWidget *> frames;
+    QCompleter placeholder;
     for (const ControlRow &row : Controls()) {
         QWidget *parent = row.parent.empty() ? client : frames.value(FromUtf8(row.parent));
-        QWidget *control = makeControl(row, parent);
+        QWidget *control = makeControl(row, parent, placeholder);
         control->setObjectName(FromUtf8(row.name));
         control->setGeometry(PixelRect(row.rect));
         if (!row.tooltip.empty())
