@@ -28,14 +28,21 @@ bool StepsEntry(const QKeyEvent &press)
 EntryPick::EntryPick(QComboBox &list, std::function<void()> action)
     : QObject(&list)
     , list_(list)
-    , dropDown_(list.view())
-    , dropDownArea_(list.view()->viewport())
     , action_(std::move(action))
 {
     list.installEventFilter(this);
+    connect(&list, &QComboBox::activated, this, &EntryPick::chosen);
+}
+
+void EntryPick::watchDropDown(QObject *popup)
+{
+    auto *view = popup->findChild<QAbstractItemView *>();
+    if (!view || view == dropDown_)
+        return;
+    dropDown_ = view;
+    dropDownArea_ = view->viewport();
     dropDown_->installEventFilter(this);
     dropDownArea_->installEventFilter(this);
-    connect(&list, &QComboBox::activated, this, &EntryPick::chosen);
 }
 
 void EntryPick::chosen()
@@ -58,6 +65,12 @@ bool EntryPick::eventFilter(QObject *watched, QEvent *event)
             picking_ = true;
         else if (type == QEvent::FocusOut || type == QEvent::MouseButtonPress)
             picking_ = false;
+        // The drop-down is a window of its own, made ready (polished) before it first shows.
+        else if (type == QEvent::ChildPolished) {
+            QObject *child = static_cast<const QChildEvent &>(*event).child();
+            if (child->isWidgetType() && static_cast<const QWidget *>(child)->isWindow())
+                watchDropDown(child);
+        }
     } else if (watched == dropDown_ || watched == dropDownArea_) {
         // Whatever is chosen in the open list is chosen by the user.
         switch (type) {

@@ -17,7 +17,8 @@ namespace quarn::input_rules {
 //
 // The list reports a choice without saying what caused it, so the watcher notes the user's last
 // key, press or wheel turn on the list and its drop-down, and takes a reported choice as a pick
-// only when that last input was one that picks.
+// only when that last input was one that picks. The drop-down is watched from the moment it is
+// first made ready to show, so the list need not build it before the user opens it.
 class EntryPick final : public QObject
 {
 public:
@@ -28,10 +29,12 @@ protected:
 
 private:
     void chosen();
+    // Starts watching the drop-down that the list has just made ready to show.
+    void watchDropDown(QObject *popup);
 
     QComboBox &list_;
-    QObject *dropDown_;
-    QObject *dropDownArea_;
+    QObject *dropDown_ = nullptr;
+    QObject *dropDownArea_ = nullptr;
     std::function<void()> action_;
     bool picking_ = false;
 };
