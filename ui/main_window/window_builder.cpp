@@ -33,8 +33,11 @@ void keepTextsWhole(QLineEdit *box)
 
 QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
 {
-    auto *box = new QLineEdit(FromUtf8(row.firstText), parent);
+    // The text comes after the length limit: a box lays its text out anew each time either
+    // changes, and a text laid out while the box is still empty costs nothing.
+    auto *box = new QLineEdit(parent);
     keepTextsWhole(box);
+    box->setText(FromUtf8(row.firstText));
     box->setReadOnly(row.readOnly);
     // A text wider than its box shows from its beginning, as a caption is read.
     box->setCursorPosition(0);

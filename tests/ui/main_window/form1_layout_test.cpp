@@ -275,6 +275,12 @@ private slots:
         // A text wider than its box shows from its beginning.
         if (const auto *box = qobject_cast<const QLineEdit *>(control))
             QCOMPARE(box->cursorPosition(), 0);
+        // The first text is where a box or list starts, not an edit: Undo has nothing to take back.
+        const auto *list = qobject_cast<const QComboBox *>(control);
+        if (const auto *edit = list ? list->lineEdit() : qobject_cast<const QLineEdit *>(control)) {
+            QVERIFY(!edit->isUndoAvailable());
+            QVERIFY(!edit->isModified());
+        }
     }
 
     // No control beyond the laid-out ones: each name once, 58 in all. Qt names the inner parts
