@@ -41,7 +41,7 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     auto *client = new ClientArea(this);
     setCentralWidget(client);
     BuildControls(client);
-    BuildMenus(menuBar());
+    BuildMenus(MakeMenuBar(*this));
     ApplyTabOrder(client);
     port_ = std::make_unique<WidgetPort>(*this, messages_);
     connectCommands();

@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,6 +133,19 @@ void BuildControls(QWidget *client)
     // are drawn above the frame under them.
     for (QWidget *frame : std::as_const(frames))
         frame->lower();
+}
+
+// Qt reads the bar's overflow arrow, a PNG of its own, as the bar is made. The first picture Qt
+// reads in a process has it load every image-format plugin installed and ask each whether it
+// reads PNG, which none does: Qt reads PNG itself. So the bar is made while Qt sees no plugin
+// folders; given back, they let Qt find every plugin again for whatever it reads later.
+QMenuBar *MakeMenuBar(QMainWindow &window)
+{
+    const QStringList folders = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
+    QMenuBar *bar = window.menuBar();
+    QCoreApplication::setLibraryPaths(folders);
+    return bar;
 }
 
 void BuildMenus(QMenuBar *menuBar)

@@ -1,6 +1,7 @@
 // Builds the main window's controls, menus and tab order from the layout tables.
 #pragma once
 
+class QMainWindow;
 class QMenuBar;
 class QWidget;
 
@@ -9,6 +10,9 @@ namespace quarn::main_window {
 // Creates every control of the control table on the client area, each named, placed and filled
 // as its row says. The controls of the window stand above the frames they overlap.
 void BuildControls(QWidget *client);
+
+// Gives the window its menu bar, still empty.
+QMenuBar *MakeMenuBar(QMainWindow &window);
 
 // Fills the menu bar from the menu table: titles with their submenus, and top-level actions.
 void BuildMenus(QMenuBar *menuBar);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -239,7 +240,10 @@ private:
     ScriptedMessages messages_;
     std::unique_ptr<Form1> w_;
 
+    QStringList pluginFoldersBeforeAnyWindow_;
+
 private slots:
+    void initTestCase() { pluginFoldersBeforeAnyWindow_ = QCoreApplication::libraryPaths(); }
     void init()
     {
         w_ = std::make_unique<Form1>(nullptr, &messages_);
@@ -295,6 +299,16 @@ private slots:
         }
         QCOMPARE(names.size(), int(std::size(kExpected)));
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+    }
+
+    // The menu bar is made while Qt sees no plugin folders. They come back, and Qt still reads
+    // the formats it reads only through a plugin.
+    void pluginFoldersGivenBack()
+    {
+        QCOMPARE(QCoreApplication::libraryPaths(), pluginFoldersBeforeAnyWindow_);
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        QVERIFY(formats.contains("gif"));
+        QVERIFY(formats.contains("jpeg"));
     }
 
     void windowAsLaidOut()
