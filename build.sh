@@ -5,6 +5,9 @@
 #                     and run them once more under AddressSanitizer and UBSan (build-asan)
 #   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
 #                     Windows and run them under qemu and wine
+#   ./build.sh windows  install what is missing, build Qt for 64-bit Windows once per machine (in
+#                     a cache folder), build Quarn for Windows in build-windows, run every test
+#                     under wine, make the installer and the portable zip and test the installer
 #   ./build.sh fuzz [SECONDS]  build the fuzz targets with clang and libFuzzer (build-fuzz) and
 #                     run each for SECONDS, 60 by default
 #   ./build.sh exhaustive  check the number texts of all 2^32 32-bit float patterns on all cores
@@ -14,7 +17,7 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
-jobs="$(nproc 2>/dev/null || echo 2)"
+jobs="${QUARN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 # What building and running the program needs: the compiler and build tools, Qt, its Chinese
 # texts, the Simplified-Chinese face the windows are set in, the X11 headers the About window
@@ -48,6 +51,14 @@ cross_packages=(
   cmake ninja-build libgtest-dev
   g++-aarch64-linux-gnu qemu-user
   g++-mingw-w64-x86-64 wine wine64
+)
+
+# What `./build.sh windows` needs besides: Debian's Qt source is cross-built with the host's Qt
+# tools; the tests and the installer run under wine on a virtual X display; NSIS and zip make the
+# installer and the portable folder; xdotool and xprop drive and read the installed program.
+windows_packages=(
+  cmake ninja-build libgtest-dev dpkg-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk
+  g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is
@@ -122,6 +133,26 @@ cmd_cross() {
   done
 }
 
+# Quarn for 64-bit Windows on a Qt built here, its whole test suite under wine, and what users
+# download: quarn-<version>-win64.exe (installer) and quarn-<version>-win64.zip (portable folder),
+# both in build-windows/. The installer is then installed, started and uninstalled under wine.
+cmd_windows() {
+  ensure_packages "${windows_packages[@]}"
+  # shellcheck source=packaging/windows/qt_for_windows.sh
+  source "$here/packaging/windows/qt_for_windows.sh"
+  local qt
+  qt="$(ensure_qt_windows "$jobs")"
+  configure_and_build build-windows -DQUARN_BUILD_BENCH=OFF \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/toolchains/x86_64-w64-mingw32-gcc.cmake" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$here/cmake/toolchains/run-under-wine.sh;--dlls;$qt/bin"
+  # wine needs an X display even for programs on Qt's offscreen platform.
+  (cd build-windows && xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure -j "$jobs")
+  (cd build-windows && cpack -G "NSIS;ZIP")
+  packaging/windows/install_test.sh build-windows/quarn-*-win64.exe
+}
+
 # Runs one fuzz target for the given seconds from its seed corpus and prints executions, corpus
 # size and crashes. New inputs go to build-fuzz/fuzz/found/NAME, crashing ones to
 # build-fuzz/fuzz/crashes/NAME (emptied first); the whole output is in build-fuzz/fuzz/NAME.log.
@@ -188,11 +219,12 @@ case "${1:-}" in
   run) cmd_run ;;
   test) cmd_test ;;
   cross) cmd_cross ;;
+  windows) cmd_windows ;;
   fuzz) cmd_fuzz "${2:-60}" ;;
   exhaustive) cmd_exhaustive ;;
   bench) cmd_bench ;;
   *)
-    echo "usage: ./build.sh run|test|cross|fuzz [SECONDS]|exhaustive|bench" >&2
+    echo "usage: ./build.sh run|test|cross|windows|fuzz [SECONDS]|exhaustive|bench" >&2
     exit 2
     ;;
 esac

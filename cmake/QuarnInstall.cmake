@@ -1,10 +1,16 @@
 # Desktop install of the program and its Debian package.
 #   cmake --install build --prefix /usr/local      the program, its menu entry and its icons
 #   (cd build && cpack -G DEB)                     quarn_<version>_<arch>.deb
+# On Windows: the program's folder, its installer and its portable zip (QuarnWindowsInstall.cmake).
 include(GNUInstallDirs)
 
 # Without the windows there is no program to install.
 if(NOT TARGET quarn)
+  return()
+endif()
+
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/QuarnWindowsInstall.cmake)
   return()
 endif()
 
