@@ -123,13 +123,16 @@ frmAbout::frmAbout(QWidget *mainWindow)
     setFixedSize(size());
     buildControls();
 #ifdef Q_OS_WIN
-    // Windows gives every window without an owner a taskbar button. Owned by the main window,
-    // which stays hidden while this one is open, it gets none. Elsewhere Qt already marks a
-    // dialog without a parent as belonging to the program's group, which taskbars leave out.
-    if (mainWindow && mainWindow->windowHandle()) {
-        winId();
-        windowHandle()->setTransientParent(mainWindow->windowHandle());
-    }
+    // Windows gives every window without an owner a taskbar button. This one is owned by a
+    // window of its own that is never shown, destroyed with it, and so gets none. Elsewhere Qt
+    // already marks a dialog without a parent as belonging to the program's group, which
+    // taskbars leave out. The owner is not the main window: Qt takes the keyboard focus from a
+    // window whose owner is hidden, and the main window hides right after this one opens.
+    auto *owner = new QWindow;
+    static_cast<QObject *>(owner)->setParent(this);
+    owner->create();
+    winId();
+    windowHandle()->setTransientParent(owner);
 #endif
     AskForNoTaskbarEntry(*this);
     load();
