@@ -150,7 +150,8 @@ cmd_windows() {
   (cd build-windows && xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure -j "$jobs")
   (cd build-windows && cpack -G "NSIS;ZIP")
-  packaging/windows/install_test.sh build-windows/quarn-*-win64.exe
+  packaging/windows/install_test.sh build-windows/quarn-*-win64.exe \
+    build-windows/tests/ui/smoke/qt_translation_test.exe "$qt/bin/Qt6Test.dll"
 }
 
 # Runs one fuzz target for the given seconds from its seed corpus and prints executions, corpus

@@ -1,1 +1,82 @@
+# The program's folder on Windows, as the installer and the portable zip both hold it: quarn.exe;
+# Qt as DLLs beside it, which users may replace as Qt's LGPL licence expects, with the platform and
+# style plugins in their folders; the one C++ runtime that Qt and the program share; Qt's Chinese
+# texts and the qt.conf that points Qt at them; the licence texts.
+#   (cd build-windows && cpack -G "NSIS;ZIP")   quarn-<version>-win64.exe and quarn-<version>-win64.zip
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
+install(TARGETS quarn RUNTIME DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
+# Pairs of Qt target and the folder its DLL goes to, relative to quarn.exe.
+set(quarn_qt_dlls
+  Qt6::Core .
+  Qt6::Gui .
+  Qt6::Widgets .
+  Qt6::QWindowsIntegrationPlugin platforms
+  Qt6::QWindowsVistaStylePlugin styles
+)
+while(quarn_qt_dlls)
+  list(POP_FRONT quarn_qt_dlls target folder)
+  install(FILES $<TARGET_FILE:${target}> DESTINATION ${folder})
+endwhile()
+
+install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}/qtbase_zh_CN.qm
+  DESTINATION translations)
+install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/qt DESTINATION licenses)
+
+# The C++ runtime, libgcc and winpthread as the compiler links them, and the licence texts that
+# come with them.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+  endif()
+  install(FILES ${path} DESTINATION .)
+endforeach()
+install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
+  DESTINATION licenses/runtime RENAME gcc.txt)
+install(FILES /usr/share/doc/mingw-w64-common/copyright
+  DESTINATION licenses/runtime RENAME mingw-w64.txt)
+
+# The installer: a 64-bit NSIS program (CPack's default stub is 32-bit, which a 64-bit Windows
+# without its 32-bit layer cannot start) installing into Program Files, with a Start-menu entry
+# under the program's Chinese name, an uninstaller and an entry in the list of installed programs.
+# It carries a version record of its own. The zip holds the same folder, to run from anywhere.
+math(EXPR quarn_version_major "${PROJECT_VERSION_MAJOR}")
+math(EXPR quarn_version_minor "${PROJECT_VERSION_MINOR}")
+set(CPACK_PACKAGE_NAME quarn)
+set(CPACK_PACKAGE_VENDOR "Quarn contributors")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME quarn-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarn)
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarn)
+set(CPACK_PACKAGE_EXECUTABLES quarn "雨篷计算")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_NSIS_PACKAGE_NAME Quarn)
+set(CPACK_NSIS_DISPLAY_NAME "Quarn ${PROJECT_VERSION}")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME quarn.exe)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# CPack's uninstaller removes the program's registry key but leaves the publisher's key above it;
+# these commands run first and remove both (the start-menu folder is read from the key of the
+# installed programs' list).
+set(quarn_publisher_key "Software\\${CPACK_PACKAGE_VENDOR}")
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
+  DeleteRegKey SHCTX \"${quarn_publisher_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
+  DeleteRegKey /ifempty SHCTX \"${quarn_publisher_key}\"")
+# The values reach the installer script as written here, quotes and backslashes included.
+set(CPACK_VERBATIM_VARIABLES ON)
+set(CPACK_NSIS_DEFINES "
+  Target amd64-unicode
+  VIProductVersion ${quarn_version_major}.${quarn_version_minor}.0.0
+  VIAddVersionKey /LANG=2052 ProductName quarn
+  VIAddVersionKey /LANG=2052 ProductVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=2052 FileVersion ${PROJECT_VERSION}
+  VIAddVersionKey /LANG=2052 FileDescription 'Quarn ${PROJECT_VERSION} 安装程序'
+  VIAddVersionKey /LANG=2052 LegalCopyright 'Copyright (c) Quarn contributors, MIT License'")
+set(CPACK_GENERATOR NSIS ZIP)
+include(CPack)

@@ -12,7 +12,7 @@
 set -eu
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEPREFIX="${QUARN_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quarn-wine}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtml=}"
 
 windows_path() {
   printf 'Z:%s' "$1" | tr / '\\'
