@@ -58,7 +58,7 @@ cross_packages=(
 # installer and the portable folder; xdotool and xprop drive and read the installed program.
 windows_packages=(
   cmake ninja-build libgtest-dev dpkg-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk
-  g++-mingw-w64-x86-64 wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
+  g++-mingw-w64-x86-64 binutils wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is

@@ -1,0 +1,49 @@
+#!/bin/sh
+# take_screenshot.sh PROGRAM_FOLDER FILE.png
+# Starts quarn.exe from the program's folder (as the portable zip holds it) under wine, in a wine
+# desktop window that draws Windows' own window frames, presses 计算 (Alt+G) and saves the window
+# as shown, frame included, for the picture in docs/:
+#   ./build.sh windows
+#   packaging/windows/take_screenshot.sh build-windows/_CPack_Packages/win64/ZIP/quarn-*-win64 \
+#     docs/screenshot-windows.png
+# The wine prefix is a fresh one with wine's own fonts (Tahoma, and Marlett for the frame's
+# buttons) and with the Chinese fonts of a Chinese Windows mapped to Noto Sans CJK SC, so that
+# the picture comes close to what users see. Needs imagemagick (import, convert).
+set -eu
+if [ -z "${QUARN_SCREENSHOT_DISPLAY:-}" ]; then
+  exec env QUARN_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
+fi
+program="$(realpath "$1")/quarn.exe"
+picture="$2"
+
+export LC_ALL=C.UTF-8
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
+work="$(mktemp -d)"
+export WINEPREFIX="$work/prefix"
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+
+wine wineboot --init >/dev/null 2>&1
+wineserver -w
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+for face in "Microsoft YaHei UI" "Microsoft YaHei" SimSun NSimSun 宋体; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Sans CJK SC" /f \
+    >/dev/null 2>&1
+done
+wineserver -w
+
+wine explorer /desktop=quarn,800x600 "$program" >/dev/null 2>&1 &
+tries=0
+until desktop="$(xdotool search --name '^quarn - Wine desktop$' 2>/dev/null | head -n 1 | grep .)"; do
+  tries=$((tries + 1))
+  [ "$tries" -lt 300 ] || { echo "the wine desktop did not appear" >&2; exit 1; }
+  sleep 0.2
+done
+sleep 5
+xdotool windowfocus --sync "$desktop"
+xdotool key alt+g
+sleep 2
+# The desktop's background all round is cut away, leaving the window with its frame.
+import -window "$desktop" "$work/desktop.png"
+convert "$work/desktop.png" -trim +repage "$picture"
+echo "wrote $picture"
