@@ -3,8 +3,8 @@
 # Installs Quarn with its installer, silently, into a fresh wine prefix and checks the folder, the
 # Start-menu entry, the entry in the list of installed programs and the version record. Runs the
 # check of Qt's Chinese texts from the installed folder, so that its qt.conf must lead Qt to them.
-# Starts the installed program on Qt's Windows platform and, through its menus, opens and closes
-# the About window and ends the program, which must exit with code 0. Uninstalls silently and
+# Starts the installed program on Qt's Windows platform and, through its menus, opens the About
+# window and closes it with each of its keys, and ends the program, which must exit with code 0. Uninstalls silently and
 # expects the prefix to be as before the install. Runs on a virtual X display of its own.
 set -eu
 if [ -z "${QUARN_INSTALL_TEST_DISPLAY:-}" ]; then
@@ -112,17 +112,19 @@ echo "starting the installed program"
 wine "C:\\Program Files\\Quarn\\quarn.exe" >"$work/quarn.log" 2>&1 &
 quarn_pid=$!
 wait_until 60 shown_window Quarn || fail "the main window titled Quarn did not appear"
-# Help (帮助(&h)) opens on its first item, About.
-press Quarn alt+h Return
-wait_until 10 shown_window '关于 ' || fail "帮助 > 关于 did not open the About window"
-wait_until 10 no_shown_window Quarn || fail "the main window stayed shown beside the About window"
-about="$(shown_window '关于 ')"
-xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
-  fail "the About window has a taskbar button"
-# Space presses the button that holds the focus, which must be 确定.
-press '关于 ' space
-wait_until 10 no_shown_window '关于 ' || fail "Space did not close the About window"
-wait_until 10 shown_window Quarn || fail "the main window did not come back after the About window"
+# Help (帮助(&h)) opens on its first item, About. Space presses the button that holds the focus,
+# which must be 确定; Enter and Esc close the window from anywhere in it.
+for key in space Return Escape; do
+  press Quarn alt+h Return
+  wait_until 10 shown_window '关于 ' || fail "帮助 > 关于 did not open the About window"
+  wait_until 10 no_shown_window Quarn || fail "the main window stayed shown beside the About window"
+  about="$(shown_window '关于 ')"
+  xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
+    fail "the About window has a taskbar button"
+  press '关于 ' "$key"
+  wait_until 10 no_shown_window '关于 ' || fail "$key did not close the About window"
+  wait_until 10 shown_window Quarn || fail "the main window did not come back after $key"
+done
 # File (文件(&f)) > Exit (退出(&x)), then OK in the confirmation.
 press Quarn alt+f x
 wait_until 10 shown_window 确认 || fail "文件 > 退出 did not ask for confirmation"
