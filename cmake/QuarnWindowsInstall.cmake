@@ -2,7 +2,8 @@
 # Qt as DLLs beside it, which users may replace as Qt's LGPL licence expects, with the platform and
 # style plugins in their folders; the one C++ runtime that Qt and the program share; Qt's Chinese
 # texts and the qt.conf that points Qt at them; the licence texts.
-#   (cd build-windows && cpack -G "NSIS;ZIP")   quarn-<version>-win64.exe and quarn-<version>-win64.zip
+#   (cd build-windows && cpack -G "NSIS;ZIP")
+# writes quarn-<version>-win64.exe (the installer) and quarn-<version>-win64.zip.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 install(TARGETS quarn RUNTIME DESTINATION .)
@@ -40,6 +41,18 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
   DESTINATION licenses/runtime RENAME gcc.txt)
 install(FILES /usr/share/doc/mingw-w64-common/copyright
   DESTINATION licenses/runtime RENAME mingw-w64.txt)
+
+# Without their symbol tables the program and its DLLs take less than half the room. Runs after
+# every file above is in place, in whatever folder CPack or `cmake --install` installs to.
+install(CODE "set(quarn_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  file(GLOB_RECURSE binaries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.exe"
+    "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+  foreach(binary IN LISTS binaries)
+    execute_process(COMMAND "${quarn_strip}" --strip-unneeded "${binary}"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+]])
 
 # The installer: a 64-bit NSIS program (CPack's default stub is 32-bit, which a 64-bit Windows
 # without its 32-bit layer cannot start) installing into Program Files, with a Start-menu entry

@@ -26,7 +26,8 @@ done
 if [ -n "$dll_path" ]; then
   runtime="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
   pthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
-  export WINEPATH="$dll_path;$(windows_path "$runtime");$(windows_path "$pthread")"
+  WINEPATH="$dll_path;$(windows_path "$runtime");$(windows_path "$pthread")"
+  export WINEPATH
 fi
 
 for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
@@ -34,7 +35,8 @@ for name in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
 done
 export WINEQT_FORCE_STDERR_LOGGING=1
 if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
-  export WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/opentype/noto)"
+  WINEQT_QPA_FONTDIR="$(windows_path /usr/share/fonts/opentype/noto)"
+  export WINEQT_QPA_FONTDIR
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then

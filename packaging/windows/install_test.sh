@@ -2,10 +2,11 @@
 # install_test.sh INSTALLER TRANSLATION_TEST QT_TEST_DLL
 # Installs Quarn with its installer, silently, into a fresh wine prefix and checks the folder, the
 # Start-menu entry, the entry in the list of installed programs and the version record. Runs the
-# check of Qt's Chinese texts from the installed folder, so that its qt.conf must lead Qt to them.
-# Starts the installed program on Qt's Windows platform and, through its menus, opens the About
-# window and closes it with each of its keys, and ends the program, which must exit with code 0. Uninstalls silently and
-# expects the prefix to be as before the install. Runs on a virtual X display of its own.
+# check of Qt's Chinese texts from the installed folder, which must find them there. Starts the
+# installed program on Qt's Windows platform and, through its menus, opens the About window and
+# closes it with each of its keys, then ends the program, which must exit with code 0. Uninstalls
+# silently and expects the prefix to be as before the install. Runs on a virtual X display of its
+# own.
 set -eu
 if [ -z "${QUARN_INSTALL_TEST_DISPLAY:-}" ]; then
   exec env QUARN_INSTALL_TEST_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"

@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # $here is build.sh's folder.
 # Qt for 64-bit Windows, cross-built here from Debian's own qt6-base source package: Debian ships
 # no Qt for MinGW-w64. Sourced by build.sh; needs its ensure_packages.
 #

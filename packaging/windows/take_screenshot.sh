@@ -34,7 +34,10 @@ wineserver -w
 
 wine explorer /desktop=quarn,800x600 "$program" >/dev/null 2>&1 &
 tries=0
-until desktop="$(xdotool search --name '^quarn - Wine desktop$' 2>/dev/null | head -n 1 | grep .)"; do
+desktop_window() {
+  xdotool search --name '^quarn - Wine desktop$' 2>/dev/null | head -n 1 | grep .
+}
+until desktop="$(desktop_window)"; do
   tries=$((tries + 1))
   [ "$tries" -lt 300 ] || { echo "the wine desktop did not appear" >&2; exit 1; }
   sleep 0.2
