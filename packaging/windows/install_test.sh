@@ -48,16 +48,28 @@ wait_until() {
 
 # The shown window whose title is exactly the given one.
 shown_window() {
-  xdotool search --onlyvisible --name "^$1\$" | head -n 1 | grep .
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
 }
 
+# The same, asked again for up to 10 s: a search fails when a window that wine creates and
+# destroys at once is gone before xdotool reads it.
+find_window() {
+  tries=50
+  until shown_window "$1"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.2
+  done
+}
+
+# No such window, seen twice: a failed search alone must not count as the window being gone.
 no_shown_window() {
-  ! shown_window "$1"
+  ! shown_window "$1" && sleep 0.2 && ! shown_window "$1"
 }
 
 # press TITLE KEY...: gives the window of that title the keyboard and types the keys.
 press() {
-  window="$(shown_window "$1")" || fail "no window titled '$1' to type into"
+  window="$(find_window "$1")" || fail "no window titled '$1' to type into"
   shift
   xdotool windowfocus --sync "$window"
   for key in "$@"; do
@@ -119,7 +131,7 @@ for key in space Return Escape; do
   press Quarn alt+h Return
   wait_until 10 shown_window '关于 ' || fail "帮助 > 关于 did not open the About window"
   wait_until 10 no_shown_window Quarn || fail "the main window stayed shown beside the About window"
-  about="$(shown_window '关于 ')"
+  about="$(find_window '关于 ')" || fail "the About window went away"
   xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the About window has a taskbar button"
   press '关于 ' "$key"
