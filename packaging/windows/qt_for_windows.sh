@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $here is build.sh's folder.
 # Qt for 64-bit Windows, cross-built here from Debian's own qt6-base source package: Debian ships
-# no Qt for MinGW-w64. Sourced by build.sh; needs its ensure_packages.
+# no Qt for MinGW-w64. Sourced by build.sh, which installs the packages it needs first.
 #
 # The build lands once per machine in a cache folder outside the repository, named after Qt's
 # version and a hash of everything that shapes the build (the configure options, the compilers'
@@ -132,13 +132,21 @@ ensure_qt_windows() {
   local jobs="$1" prefix
   prefix="$(qt_windows_prefix)"
   if [ ! -f "$prefix/.quarn-complete" ]; then
-    ensure_packages dpkg-dev
-    ensure_deb_src
+    ensure_deb_src >&2
     mkdir -p "$(dirname "$prefix")"
+    # Called as $(...), where bash drops set -e: the build sets it again, and only the file that
+    # marks a complete build tells whether it succeeded.
     (
+      set -e
       flock 9
-      [ -f "$prefix/.quarn-complete" ] || build_qt_windows "$prefix" "$jobs" >&2
+      if [ ! -f "$prefix/.quarn-complete" ]; then
+        build_qt_windows "$prefix" "$jobs" >&2
+      fi
     ) 9>"$prefix.lock"
+    if [ ! -f "$prefix/.quarn-complete" ]; then
+      echo "Qt for Windows was not built (see above)" >&2
+      return 1
+    fi
   fi
   echo "$prefix"
 }
