@@ -4,8 +4,9 @@
 # no Qt for MinGW-w64. Sourced by build.sh, which installs the packages it needs first.
 #
 # The build lands once per machine in a cache folder outside the repository, named after Qt's
-# version and a hash of everything that shapes the build (the configure options, the compilers'
-# toolchain file, the compiler's version); later runs, and CI from a fresh clone, reuse it.
+# version and a hash of what shapes the build (the versions of the Qt source and translations
+# packages, the configure options, the compilers' toolchain file, the compiler's version); later
+# runs, and CI from a fresh clone, reuse it.
 # QUARN_QT_CACHE names another cache root.
 
 # The host's Qt: its moc, rcc and uic build the Windows Qt, and its version is the one fetched.
