@@ -46,11 +46,12 @@ with_tests=(-DQUARN_BUILD_TESTS=ON -DQUARN_BUILD_BENCH=ON)
 bench_packages=(valgrind)
 
 # What `./build.sh cross` needs besides: cross compilers for aarch64 Linux and 64-bit Windows, and
-# qemu and wine to run their test programs here. GoogleTest is built from libgtest-dev's sources.
+# qemu and wine (on a virtual X display) to run their test programs here. GoogleTest is built from
+# libgtest-dev's sources.
 cross_packages=(
   cmake ninja-build libgtest-dev
   g++-aarch64-linux-gnu qemu-user
-  g++-mingw-w64-x86-64 wine wine64
+  g++-mingw-w64-x86-64 wine wine64 xvfb xauth
 )
 
 # What `./build.sh windows` needs besides: Debian's Qt source is cross-built with the host's Qt
@@ -129,8 +130,18 @@ cmd_cross() {
     local dir="build-${target%%:*}"
     configure_and_build "$dir" -DQUARN_BUILD_UI=OFF \
       -DCMAKE_TOOLCHAIN_FILE="$here/cmake/toolchains/${target#*:}.cmake"
-    (cd "$dir" && ctest --output-on-failure -j "$jobs")
   done
+  (cd build-aarch64 && ctest --output-on-failure -j "$jobs")
+  ctest_under_wine build-mingw
+}
+
+# Runs ctest in a build folder of Windows programs: on a virtual X display (wine needs one even for
+# programs on Qt's offscreen platform), in a wine prefix of the folder's own, with one wine server
+# for all the tests (see cmake/toolchains/run-under-wine.sh).
+ctest_under_wine() {
+  local dir="$1"
+  (cd "$dir" && QUARN_WINEPREFIX="$here/$dir/wine" xvfb-run -a -s "-screen 0 1280x1024x24" \
+    "$here/cmake/toolchains/run-under-wine.sh" --one-server ctest --output-on-failure -j "$jobs")
 }
 
 # Quarn for 64-bit Windows on a Qt built here, its whole test suite under wine, and what users
@@ -146,9 +157,7 @@ cmd_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/toolchains/x86_64-w64-mingw32-gcc.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/cmake/toolchains/run-under-wine.sh;--dlls;$qt/bin"
-  # wine needs an X display even for programs on Qt's offscreen platform.
-  (cd build-windows && xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure -j "$jobs")
+  ctest_under_wine build-windows
   (cd build-windows && cpack -G "NSIS;ZIP")
   packaging/windows/install_test.sh build-windows/quarn-*-win64.exe \
     build-windows/tests/ui/smoke/qt_translation_test.exe "$qt/bin/Qt6Test.dll"
