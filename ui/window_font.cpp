@@ -7,8 +7,10 @@ namespace {
 
 #ifdef Q_OS_WIN
 // Every Chinese Windows since Vista has it; its Latin letters and digits match its Han ones.
-const QStringList kFaces { QStringLiteral("Microsoft YaHei UI"),
-    QStringLiteral("Microsoft YaHei") };
+// Without it (wine, say) the Simplified-Chinese Noto face where installed, before any CJK face
+// that happens to come first and draws the Han characters in their traditional forms.
+const QStringList kFaces { QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+    QStringLiteral("Noto Sans CJK SC") };
 #else
 // The Simplified-Chinese member of the Noto CJK family (Debian's fonts-noto-cjk); its Latin
 // letters and digits are narrower than those of the desktop's usual Latin face, which lets the
