@@ -302,13 +302,17 @@ private slots:
     }
 
     // The menu bar is made while Qt sees no plugin folders. They come back, and Qt still reads
-    // the formats it reads only through a plugin.
+    // the formats it reads only through a plugin (Qt for Windows is built here without JPEG).
     void pluginFoldersGivenBack()
     {
         QCOMPARE(QCoreApplication::libraryPaths(), pluginFoldersBeforeAnyWindow_);
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         QVERIFY(formats.contains("gif"));
+#ifdef Q_OS_WIN
+        QVERIFY(formats.contains("ico"));
+#else
         QVERIFY(formats.contains("jpeg"));
+#endif
     }
 
     void windowAsLaidOut()
