@@ -137,11 +137,14 @@ cmd_cross() {
 
 # Runs ctest in a build folder of Windows programs: on a virtual X display (wine needs one even for
 # programs on Qt's offscreen platform), in a wine prefix of the folder's own, with one wine server
-# for all the tests (see cmake/toolchains/run-under-wine.sh).
+# for all the tests (see cmake/toolchains/run-under-wine.sh). A test that fails is run once more:
+# wine itself now and then fails to start a program or a death test's child process, while a fault
+# of Quarn's fails again (and the same tests run without a second chance on Linux).
 ctest_under_wine() {
   local dir="$1"
   (cd "$dir" && QUARN_WINEPREFIX="$here/$dir/wine" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$here/cmake/toolchains/run-under-wine.sh" --one-server ctest --output-on-failure -j "$jobs")
+    "$here/cmake/toolchains/run-under-wine.sh" --one-server \
+    ctest --output-on-failure --repeat until-pass:2 -j "$jobs")
 }
 
 # Quarn for 64-bit Windows on a Qt built here, its whole test suite under wine, and what users
