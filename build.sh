@@ -101,7 +101,7 @@ has_display() {
 cmd_run() {
   ensure_packages "${run_packages[@]}"
   if ! has_display; then
-    echo "No display found. To run Quarn without one: xvfb-run -a ./build/app/quarn" >&2
+    echo "No display found. To run Quarn without one: xvfb-run -a ./build.sh run (package xvfb)" >&2
     exit 1
   fi
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=OFF \
@@ -137,14 +137,13 @@ cmd_cross() {
 
 # Runs ctest in a build folder of Windows programs: on a virtual X display (wine needs one even for
 # programs on Qt's offscreen platform), in a wine prefix of the folder's own, with one wine server
-# for all the tests (see cmake/toolchains/run-under-wine.sh). A test that fails is run once more:
-# wine itself now and then fails to start a program or a death test's child process, while a fault
-# of Quarn's fails again (and the same tests run without a second chance on Linux).
+# for all the tests (see cmake/toolchains/run-under-wine.sh). Further arguments go to ctest.
 ctest_under_wine() {
   local dir="$1"
+  shift
   (cd "$dir" && QUARN_WINEPREFIX="$here/$dir/wine" xvfb-run -a -s "-screen 0 1280x1024x24" \
     "$here/cmake/toolchains/run-under-wine.sh" --one-server \
-    ctest --output-on-failure --repeat until-pass:2 -j "$jobs")
+    ctest --output-on-failure -j "$jobs" "$@")
 }
 
 # Quarn for 64-bit Windows on a Qt built here, its whole test suite under wine, and what users
@@ -160,8 +159,11 @@ cmd_windows() {
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/toolchains/x86_64-w64-mingw32-gcc.cmake" \
     -DCMAKE_CROSSCOMPILING_EMULATOR="$here/cmake/toolchains/run-under-wine.sh;--dlls;$qt/bin"
-  ctest_under_wine build-windows
-  (cd build-windows && cpack -G "NSIS;ZIP")
+  # A window test that fails here runs once more: wine itself now and then fails to start a
+  # program or a death test's child, while a fault of Quarn's fails again (and the same tests have
+  # one chance only on Linux, as the engine's tests have under wine).
+  ctest_under_wine build-windows --repeat until-pass:2
+  (cd build-windows && cpack)
   packaging/windows/install_test.sh build-windows/quarn-*-win64.exe \
     build-windows/tests/ui/smoke/qt_translation_test.exe "$qt/bin/Qt6Test.dll"
 }

@@ -2,7 +2,7 @@
 # Qt as DLLs beside it, which users may replace as Qt's LGPL licence expects, with the platform and
 # style plugins in their folders; the one C++ runtime that Qt and the program share; Qt's Chinese
 # texts and the qt.conf that points Qt at them; the licence texts.
-#   (cd build-windows && cpack -G "NSIS;ZIP")
+#   (cd build-windows && cpack)
 # writes quarn-<version>-win64.exe (the installer) and quarn-<version>-win64.zip.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 

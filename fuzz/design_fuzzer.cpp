@@ -210,9 +210,11 @@ void CheckThickness(const MemoryWindow &window, std::string_view length)
             "the written thickness reads back", shown);
         return;
     }
-    if (const auto L = NumberText::ParseSingle(length))
-        Check(ThicknessFromLength(*L).error() == ParseError::OutOfRange,
-            "a thickness fails only by its range", Quoted(length));
+    if (const auto L = NumberText::ParseSingle(length)) {
+        const auto t = ThicknessFromLength(*L);
+        Check(!t && t.error() == ParseError::OutOfRange, "a thickness fails only by its range",
+            Quoted(length));
+    }
 }
 
 } // namespace

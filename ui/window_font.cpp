@@ -9,14 +9,19 @@ namespace {
 // Every Chinese Windows since Vista has it; its Latin letters and digits match its Han ones.
 // Without it (wine, say) the Simplified-Chinese Noto face where installed, before any CJK face
 // that happens to come first and draws the Han characters in their traditional forms.
-const QStringList kFaces { QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
-    QStringLiteral("Noto Sans CJK SC") };
+QStringList faces()
+{
+    return { QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
+        QStringLiteral("Noto Sans CJK SC") };
+}
 #else
 // The Simplified-Chinese member of the Noto CJK family (Debian's fonts-noto-cjk); its Latin
 // letters and digits are narrower than those of the desktop's usual Latin face, which lets the
 // captions and the seven-digit results of the narrow boxes fit.
-const QStringList kFaces { QStringLiteral("Noto Sans CJK SC"),
-    QStringLiteral("Source Han Sans SC") };
+QStringList faces()
+{
+    return { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC") };
+}
 #endif
 
 // Eleven pixels is the largest size at which every caption of the main window fits its box; the
@@ -27,7 +32,7 @@ constexpr int kAboutPixels = 10;
 QFont faceAt(int pixels)
 {
     QFont font;
-    font.setFamilies(kFaces);
+    font.setFamilies(faces());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;

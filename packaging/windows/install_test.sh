@@ -35,6 +35,12 @@ fail() {
   exit 1
 }
 
+# bounded COMMAND...: runs a step of wine's that should end by itself, for five minutes at most, so
+# that a program that never ends fails the test instead of holding it up.
+bounded() {
+  timeout 300 "$@"
+}
+
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds; fails after SECONDS.
 wait_until() {
   tries=$(($1 * 5))
@@ -85,13 +91,13 @@ prefix_state() {
   grep -ih quarn "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" || true
 }
 
-wine wineboot --init >/dev/null 2>&1
-wineserver -w
+bounded wine wineboot --init >/dev/null 2>&1
+bounded wineserver -w
 prefix_state >"$work/before"
 
 echo "installing $(basename "$installer") silently"
-wine "$installer" /S || fail "the installer ended with status $?"
-wineserver -w
+bounded wine "$installer" /S || fail "the installer ended with status $?"
+bounded wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/Quarn"
 shortcuts="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarn"
 for file in quarn.exe qt.conf LICENSE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
@@ -102,7 +108,7 @@ for file in quarn.exe qt.conf LICENSE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll 
 done
 [ -f "$shortcuts/雨篷计算.lnk" ] || fail "no Start-menu entry 雨篷计算"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarn'
-wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q 'REG_SZ[[:space:]]*1\.00' ||
+bounded wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | grep -q 'REG_SZ[[:space:]]*1\.00' ||
   fail "the list of installed programs does not hold Quarn 1.00"
 # The version record's strings are UTF-16: each value follows its key.
 version_value() {
@@ -115,14 +121,15 @@ done
 
 echo "checking Qt's Chinese texts from the installed folder"
 cp "$translation_test" "$qt_test_dll" "$folder/"
-wine "$folder/$(basename "$translation_test")" >"$work/translation.log" 2>&1 || {
+bounded wine "$folder/$(basename "$translation_test")" >"$work/translation.log" 2>&1 || {
   cat "$work/translation.log"
   fail "Qt's Chinese texts are not found from the installed folder"
 }
 rm "$folder/$(basename "$translation_test")" "$folder/$(basename "$qt_test_dll")"
 
 echo "starting the installed program"
-wine "C:\\Program Files\\Quarn\\quarn.exe" >"$work/quarn.log" 2>&1 &
+# Bounded too, so that a program that does not end on 退出 fails with status 124.
+bounded wine "C:\\Program Files\\Quarn\\quarn.exe" >"$work/quarn.log" 2>&1 &
 quarn_pid=$!
 wait_until 60 shown_window Quarn || fail "the main window titled Quarn did not appear"
 # Help (帮助(&h)) opens on its first item, About. Space presses the button that holds the focus,
@@ -151,8 +158,8 @@ quarn_pid=""
 }
 
 echo "uninstalling silently"
-wine "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
-wineserver -w
+bounded wine "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
+bounded wineserver -w
 prefix_state >"$work/after"
 if ! diff "$work/before" "$work/after" >"$work/left"; then
   cat "$work/left"

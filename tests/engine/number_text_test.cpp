@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -191,52 +193,61 @@ TEST(ParseDouble, ReadsBackTheTextWrittenForTheLargestValue)
     EXPECT_EQ(*ParseSingle(FormatSingle(std::numeric_limits<float>::max())), 3.402823e38f);
 }
 
-// Texts near the top of each range. A double text up to the one written for the largest double
-// (15 digits round it up) reads as the largest double, decided on the digits themselves, so a
-// text above it by less than long double can resolve is still out of range. The largest float
-// is written below it, so near it only the float's own rounding decides.
-struct LargestTextCase
+// Texts near the top of each range, none meaning OutOfRange. A double text up to the one written
+// for the largest double (15 digits round it up) reads as the largest double, decided on the
+// digits themselves, so a text above it by less than long double can resolve is still out of
+// range. The largest float is written below it, so near it only the float's own rounding decides.
+template <typename T> struct LargestTextCase
 {
     const char *text;
-    bool single; // read with ParseSingle, otherwise with ParseDouble
-    std::optional<double> value; // none: OutOfRange
+    std::optional<T> value;
 };
 
-TEST(ParseFloating, TextWrittenForTheLargestValueBoundsTheRange)
+template <typename T>
+void ExpectLargestTexts(
+    Parsed<T> (*parse)(std::string_view), std::initializer_list<LargestTextCase<T>> cases)
 {
-    constexpr double largestDouble = std::numeric_limits<double>::max();
-    constexpr double largestSingle = std::numeric_limits<float>::max();
-    const LargestTextCase cases[] = {
-        { "1.79769313486232E+308", false, largestDouble },
-        { "-1.79769313486232E+308", false, -largestDouble },
-        { "179769313486232e294", false, largestDouble },
-        { "1.797693134862319999999999e308", false, largestDouble },
-        { "-1.797693134862319999999999e308", false, -largestDouble },
-        { "1.79769313486232000418585230917e308", false, std::nullopt },
-        { "-1.79769313486232000418585230917e308", false, std::nullopt },
-        { "1.797693134862320000000000000000000001e308", false, std::nullopt },
-        { "0.0179769313486232000000000000000000001E+310", false, std::nullopt },
-        { "3.402823E+38", true, 3.402823e38f },
-        { "3.4028235677973366e38", true, largestSingle },
-        { "-3.4028235677973366e38", true, -largestSingle },
-        { "3.4028235677973367e38", true, std::nullopt },
-        { "-3.40282357e38", true, std::nullopt },
-    };
-    for (const LargestTextCase &c : cases) {
+    for (const LargestTextCase<T> &c : cases) {
         SCOPED_TRACE(c.text);
-        const bool parsed = c.single ? bool(ParseSingle(c.text)) : bool(ParseDouble(c.text));
+        const Parsed<T> parsed = parse(c.text);
         if (!c.value) {
             ASSERT_FALSE(parsed);
-            EXPECT_EQ(c.single ? ParseSingle(c.text).error() : ParseDouble(c.text).error(),
-                ParseError::OutOfRange);
+            EXPECT_EQ(parsed.error(), ParseError::OutOfRange);
             continue;
         }
         ASSERT_TRUE(parsed);
-        if (c.single)
-            EXPECT_EQ(*ParseSingle(c.text), static_cast<float>(*c.value));
-        else
-            EXPECT_EQ(*ParseDouble(c.text), *c.value);
+        EXPECT_EQ(*parsed, *c.value);
     }
+}
+
+TEST(ParseDouble, TextWrittenForTheLargestValueBoundsTheRange)
+{
+    constexpr double largest = std::numeric_limits<double>::max();
+    ExpectLargestTexts<double>(ParseDouble,
+        {
+            { "1.79769313486232E+308", largest },
+            { "-1.79769313486232E+308", -largest },
+            { "179769313486232e294", largest },
+            { "1.797693134862319999999999e308", largest },
+            { "-1.797693134862319999999999e308", -largest },
+            { "1.79769313486232000418585230917e308", std::nullopt },
+            { "-1.79769313486232000418585230917e308", std::nullopt },
+            { "1.797693134862320000000000000000000001e308", std::nullopt },
+            { "0.0179769313486232000000000000000000001E+310", std::nullopt },
+        });
+}
+
+TEST(ParseSingle, TextWrittenForTheLargestValueBoundsTheRange)
+{
+    constexpr float largest = std::numeric_limits<float>::max();
+    ExpectLargestTexts<float>(ParseSingle,
+        {
+            { "3.402823E+38", 3.402823e38f },
+            { "3.4028235677973366e38", largest },
+            { "-3.4028235677973366e38", -largest },
+            { "3.4028235677973367e38", std::nullopt },
+            { "-3.40282357e38", std::nullopt },
+        });
 }
 
 TEST(ParseShort, RoundsHalvesToEven)

@@ -124,10 +124,10 @@ frmAbout::frmAbout(QWidget *mainWindow)
     buildControls();
 #ifdef Q_OS_WIN
     // Windows gives every window without an owner a taskbar button. This one is owned by a
-    // window of its own that is never shown, destroyed with it, and so gets none. Elsewhere Qt
-    // already marks a dialog without a parent as belonging to the program's group, which
-    // taskbars leave out. The owner is not the main window: Qt takes the keyboard focus from a
-    // window whose owner is hidden, and the main window hides right after this one opens.
+    // window of its own that is never shown, destroyed with it, and so gets none (on X11 the
+    // window asks the manager for no taskbar entry, below). The owner is not the main window: Qt
+    // takes the keyboard focus from a window whose owner is hidden, and the main window hides
+    // right after this one opens.
     auto *owner = new QWindow;
     static_cast<QObject *>(owner)->setParent(this);
     owner->create();
