@@ -1,7 +1,12 @@
-// The keystroke filters of the six slab inputs, driven with the keys and texts X11 delivers.
+// The keystroke filters of the six slab inputs, driven with the keys and texts X11 delivers and
+// the commits of an input method.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -17,6 +22,7 @@ class KeyFilterTest : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -24,11 +30,19 @@ private slots:
     void typing();
     void tabStillMovesTheFocus_data();
     void tabStillMovesTheFocus();
+    void compositionShowsAndClears_data();
+    void compositionShowsAndClears();
     void contextMenuPasteIsNotFiltered();
 
 private:
     std::unique_ptr<MainWindow> w_;
 };
+
+void KeyFilterTest::initTestCase()
+{
+    // A caret that never blinks, so that two pictures of a field differ only by its text.
+    QApplication::setCursorFlashTime(0);
+}
 
 void KeyFilterTest::init()
 {
@@ -108,13 +122,30 @@ void KeyFilterTest::typing_data()
         { "dead load: Ctrl+X", "Texthengz", "5", cutAll + typed("6"), "6" },
         { "length: Ctrl+C then Ctrl+V", "Textlen", "1.5", copyThenPaste, "1.5" },
         { "cover: Ctrl+Z", "Textbhc", "20", typed("5") + undo, "205" },
-        // Whatever an input method commits is discarded, full-width digits included.
+        // An input method's commit is filtered one character at a time, as if typed: full-width
+        // digits and Chinese characters never reach a field.
         { "dead load: full-width digits", "Texthengz", "5", fullWidth, "5" },
         { "live load: full-width digits", "Texthuoz", "3", fullWidth, "3" },
         { "point load: full-width digits", "Textjz", "0.5", fullWidth, "0.5" },
         { "length: full-width digits", "Textlen", "1.5", fullWidth, "1.5" },
         { "cover: Chinese", "Textbhc", "20", chinese, "20" },
         { "thickness: full-width digits", "Texthd", "150", fullWidth, "150" },
+        { "dead load: full-width five committed", "Texthengz", "", committed("５"), "" },
+        { "thickness: Chinese committed", "Texthd", "", committed("中"), "" },
+        // ASCII digits and points of a commit go in where the field takes them, at the caret and
+        // over a selection as typing does; a commit left empty keeps the selection.
+        { "dead load: 12.5 committed", "Texthengz", "", committed("12.5"), "12.5" },
+        { "thickness: 12.5 committed", "Texthd", "", committed("12.5"), "125" },
+        { "cover: mixed commit", "Textbhc", "", committed("1２.5米0"), "150" },
+        { "live load: commit at the caret", "Texthuoz", "30", left + committed("5"), "350" },
+        { "thickness: commit over a selection", "Texthd", "150", shiftHome + committed("2x"), "2" },
+        { "thickness: empty commit keeps the selection", "Texthd", "150",
+            shiftHome + committed("中") + typed("7"), "7" },
+        // A commit inserts text: backspace and other control characters in it are dropped, even
+        // where the backspace key is taken.
+        { "dead load: backspace committed", "Texthengz", "12", committed("\b3\t\r"), "123" },
+        // Fields without a filter take a commit unchanged.
+        { "beam span: commit unchanged", "Text2", "", committed("1２.5米"), "1２.5米" },
         // Keys that type no character still edit, also where backspace is refused.
         { "length: delete after moving left", "Textlen", "1.5", left + left + del, "15" },
         { "thickness: home then delete", "Texthd", "150", home + del, "50" },
@@ -166,6 +197,50 @@ void KeyFilterTest::tabStillMovesTheFocus()
     send(kShiftTab);
     QVERIFY(box->hasFocus());
     QCOMPARE(box->text(), before);
+}
+
+void KeyFilterTest::compositionShowsAndClears_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("dead load: digits")
+        << QByteArray("Texthengz") << QStringLiteral("12.5") << QStringLiteral("12.5");
+    QTest::newRow("thickness: point dropped")
+        << QByteArray("Texthd") << QStringLiteral("12.5") << QStringLiteral("125");
+    QTest::newRow("cover: Chinese dropped")
+        << QByteArray("Textbhc") << QStringLiteral("中") << QString();
+    QTest::newRow("beam span: not filtered")
+        << QByteArray("Text2") << QStringLiteral("中") << QStringLiteral("中");
+}
+
+// While the engineer composes, the field shows the composition beside its text; once the input
+// method commits and ends the composition, the field shows the accepted text alone.
+void KeyFilterTest::compositionShowsAndClears()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+
+    QLineEdit *box = w_->box(field.constData());
+    box->setFocus();
+    box->setText(expected);
+    const QImage committedAlone = box->grab().toImage();
+    box->clear();
+    const QImage empty = box->grab().toImage();
+
+    const QString composition = QStringLiteral("zhong");
+    QInputMethodEvent composing(
+        composition, { { QInputMethodEvent::Cursor, int(composition.size()), 1, QVariant() } });
+    QCoreApplication::sendEvent(box, &composing);
+    QVERIFY(box->text().isEmpty());
+    QVERIFY(box->grab().toImage() != empty);
+
+    QInputMethodEvent committing;
+    committing.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &committing);
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(box->grab().toImage(), committedAlone);
 }
 
 void KeyFilterTest::contextMenuPasteIsNotFiltered()

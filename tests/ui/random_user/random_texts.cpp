@@ -116,6 +116,17 @@ const char16_t *const kFullWidth[] = {
     u"５　",
 };
 
+// What an input method commits when the engineer types digits with it switched on: ASCII digits
+// and points, alone or beside full-width and Chinese characters.
+const char16_t *const kAsciiCommits[] = {
+    u"12.5",
+    u"0.75",
+    u"150",
+    u"1２.5",
+    u"5米",
+    u"．5",
+};
+
 constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char16_t kNumberCharacters[] = u"0123456789.+-eE ";
 
@@ -267,7 +278,14 @@ QString RandomText(Dice &dice)
 
 QString RandomCommittedText(Dice &dice)
 {
-    return dice.percent(50) ? OneOf(dice, kChinese) : OneOf(dice, kFullWidth);
+    switch (dice.below(3)) {
+    case 0:
+        return OneOf(dice, kChinese);
+    case 1:
+        return OneOf(dice, kFullWidth);
+    default:
+        return OneOf(dice, kAsciiCommits);
+    }
 }
 
 } // namespace quarn::random_user

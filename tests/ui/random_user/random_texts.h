@@ -16,7 +16,8 @@ QString RandomText(Dice &dice);
 // diameter or count, a grade name), or nothing for a field that takes none.
 QString SensibleValue(Dice &dice, const QString &field);
 
-// A short text for an input method to commit: Chinese or full-width characters.
+// A short text for an input method to commit: Chinese or full-width characters, or ASCII digits
+// and points among them.
 QString RandomCommittedText(Dice &dice);
 
 } // namespace quarn::random_user

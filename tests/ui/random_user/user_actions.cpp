@@ -22,13 +22,17 @@
 namespace quarn::random_user {
 namespace {
 
+bool Takes(const FilteredField &field, QChar c)
+{
+    return (c >= u'0' && c <= u'9') || (c == u'.' && field.point)
+        || (c == u'\b' && field.backspace);
+}
+
 // A keystroke that a filtered field lets reach the text: the digits, and the point and
 // backspace where the field takes them; keys that type no character pass, and so do Tab and
-// Delete, whatever text they carry. What an input method commits is discarded whole.
+// Delete, whatever text they carry.
 bool FilterLetsThrough(const FilteredField &field, const Stroke &stroke)
 {
-    if (stroke.committed)
-        return false;
     switch (stroke.key) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -39,10 +43,19 @@ bool FilterLetsThrough(const FilteredField &field, const Stroke &stroke)
     default:
         break;
     }
-    return std::ranges::all_of(stroke.text, [&](QChar c) {
-        return (c >= u'0' && c <= u'9') || (c == u'.' && field.point)
-            || (c == u'\b' && field.backspace);
-    });
+    return std::ranges::all_of(stroke.text, [&](QChar c) { return Takes(field, c); });
+}
+
+// What an input method's commit brings into a filtered field: the characters the field takes,
+// each as if typed, without backspace, which a commit never carries.
+QString AcceptedCommit(const FilteredField &field, const QString &commit)
+{
+    QString accepted;
+    for (QChar c : commit) {
+        if (c != u'\b' && Takes(field, c))
+            accepted += c;
+    }
+    return accepted;
 }
 
 // Whether a press on control hands it the focus.
@@ -107,7 +120,14 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
         const EditState state = EditState::of(*box);
         const FilteredField *filter = FilterOf(focus);
         p.edited = focus;
-        if (filter && !FilterLetsThrough(*filter, stroke)) {
+        if (filter && stroke.committed) {
+            // A commit of nothing the field takes leaves even a selection as it was.
+            Stroke reaching = stroke;
+            reaching.text = AcceptedCommit(*filter, stroke.text);
+            p.edit = reaching.text.isEmpty()
+                ? Expectation::exactly(state.text)
+                : AfterKey(state, reaching, QGuiApplication::clipboard()->text());
+        } else if (filter && !FilterLetsThrough(*filter, stroke)) {
             p.edit = Expectation::exactly(state.text);
         } else if (list && stroke.listStep() != 0) {
             const int to = list->currentIndex() + stroke.listStep();

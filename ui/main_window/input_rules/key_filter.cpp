@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <iterator>
 
 namespace quarn::input_rules {
 namespace {
@@ -20,6 +21,17 @@ bool Takes(FieldKeys keys, QChar c)
     if (k == u'\b')
         return keys.backspace;
     return false;
+}
+
+// What reaches the field of a text an input method commits: the characters the field takes, each
+// judged as if typed alone, in their order. A commit inserts text, and backspace is an editing
+// key, not text: a commit never carries it into a field, even one where the key is taken.
+QString AcceptedCommit(FieldKeys keys, const QString &commit)
+{
+    QString accepted;
+    std::copy_if(commit.cbegin(), commit.cend(), std::back_inserter(accepted),
+        [keys](QChar c) { return c != u'\b' && Takes(keys, c); });
+    return accepted;
 }
 
 } // namespace
@@ -54,12 +66,18 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
         return !LetsThrough(keys_, static_cast<const QKeyEvent &>(*event));
     case QEvent::InputMethod: {
         const auto &composition = static_cast<const QInputMethodEvent &>(*event);
-        if (composition.commitString().isEmpty())
+        const QString accepted = AcceptedCommit(keys_, composition.commitString());
+        // A commit the field takes whole, or none, reaches it as the input method sent it; this
+        // also lets through the filtered event sent below.
+        if (accepted == composition.commitString())
             return false;
-        // Only the committed text is lost: the field still learns that the composition changed,
-        // so no stale preedit text stays on show.
-        QInputMethodEvent withoutCommit(composition.preeditString(), composition.attributes());
-        QCoreApplication::sendEvent(watched, &withoutCommit);
+        // Otherwise the field gets only the accepted characters, together with everything else
+        // the input method asked for, so that the preedit text shows or clears as it would
+        // without the filter.
+        QInputMethodEvent filtered(composition.preeditString(), composition.attributes());
+        filtered.setCommitString(
+            accepted, composition.replacementStart(), composition.replacementLength());
+        QCoreApplication::sendEvent(watched, &filtered);
         return true;
     }
     default:

@@ -22,9 +22,11 @@ struct FieldKeys
 // Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z are discarded, and those shortcuts do nothing.
 bool LetsThrough(FieldKeys keys, const QKeyEvent &press);
 
-// Filters what is typed into one field for as long as the field lives. Text committed by an input
-// method (full-width digits, Chinese characters) is discarded as a whole. Text pasted from the
-// context menu is not typed and is not filtered.
+// Filters what is typed into one field for as long as the field lives. A text committed by an
+// input method is filtered one character at a time, as if each had been typed: the accepted ones
+// go in at the caret, full-width digits, Chinese characters and control characters are dropped,
+// and the composition the input method shows before it commits still shows and clears as it
+// asks. Text pasted from the context menu is not typed and is not filtered.
 class KeyFilter final : public QObject
 {
 public:
