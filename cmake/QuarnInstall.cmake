@@ -1,5 +1,6 @@
 # Desktop install of the program and its Debian package.
-#   cmake --install build --prefix /usr/local      the program, its menu entry and its icons
+#   cmake --install build --prefix /usr/local      the program, its menu entry, its icons, its
+#                                                  manual page and documents
 #   (cd build && cpack -G DEB)                     quarn_<version>_<arch>.deb
 # On Windows: the program's folder, its installer and its portable zip (QuarnWindowsInstall.cmake).
 include(GNUInstallDirs)
@@ -17,6 +18,7 @@ endif()
 install(TARGETS quarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quarn.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+include(${CMAKE_CURRENT_LIST_DIR}/QuarnLinuxDocs.cmake)
 
 # The icon in the hicolor theme: one drawing per size folder, each under the program's name so the
 # menu entry's Icon=quarn finds it. Pairs of size folder and drawing.
@@ -49,11 +51,13 @@ endif()
 set(CPACK_PACKAGE_NAME quarn)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Canopy slab and beam design calculator")
+# Each line of the description within 80 characters, as the Debian tools show it on a terminal.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Quarn designs a reinforced-concrete cantilever canopy slab and the beam over the opening that\n\
-carries it, by the Chinese concrete design rules: load combinations, root moment and shear,\n\
-required steel area and reinforcement ratios, and a step-by-step calculation sheet.\n\
-The program speaks Simplified Chinese.")
+  "Quarn designs a reinforced-concrete cantilever canopy slab and the beam over\n\
+the opening that carries it, by the Chinese concrete design rules: load\n\
+combinations, root moment and shear, required steel area and reinforcement\n\
+ratios, and a step-by-step calculation sheet. The program speaks Simplified\n\
+Chinese.")
 if(DEFINED QUARN_AUTHOR_NAME AND DEFINED QUARN_AUTHOR_EMAIL)
   set(CPACK_PACKAGE_CONTACT "${QUARN_AUTHOR_NAME} <${QUARN_AUTHOR_EMAIL}>")
 else()

@@ -26,6 +26,9 @@ endif()
 set(expected
   "bin/quarn" ""
   "share/applications/quarn.desktop" ""
+  "share/man/man1/quarn.1.gz" ""
+  "share/doc/quarn/copyright" ""
+  "share/doc/quarn/changelog.gz" ""
   "share/icons/hicolor/scalable/apps/quarn.svg" ""
   "share/icons/hicolor/32x32/apps/quarn.png" "32"
   "share/icons/hicolor/64x64/apps/quarn.png" "64"
