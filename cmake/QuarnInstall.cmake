@@ -1,6 +1,6 @@
 # Desktop install of the program and its Debian package.
 #   cmake --install build --prefix /usr/local      the program, its menu entry, its icons, its
-#                                                  manual page and documents
+#                                                  AppStream metadata, manual page and documents
 #   (cd build && cpack -G DEB)                     quarn_<version>_<arch>.deb
 # On Windows: the program's folder, its installer and its portable zip (QuarnWindowsInstall.cmake).
 include(GNUInstallDirs)
@@ -18,6 +18,9 @@ endif()
 install(TARGETS quarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/quarn.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# What software centres read to list, describe and show the program.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/com.example.quarn.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnLinuxDocs.cmake)
 
 # The icon in the hicolor theme: one drawing per size folder, each under the program's name so the

@@ -26,6 +26,7 @@ endif()
 set(expected
   "bin/quarn" ""
   "share/applications/quarn.desktop" ""
+  "share/metainfo/com.example.quarn.metainfo.xml" ""
   "share/man/man1/quarn.1.gz" ""
   "share/doc/quarn/copyright" ""
   "share/doc/quarn/changelog.gz" ""
