@@ -30,12 +30,14 @@ run_packages=(
 
 # Everything the tests, benchmarks and fuzzers need besides: clang and its fuzzing runtime, the test
 # and benchmark libraries, a virtual X server with two window managers, the DAMAGE extension the
-# start-up measurement watches, and the checker of the menu entry.
+# start-up measurement watches, the checker of the menu entry, and the checkers of the Debian
+# package and of its AppStream metadata.
 test_packages=(
   "${run_packages[@]}"
   clang clang-14 libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
+  lintian appstream
 )
 
 # The tests and benchmarks join the build in build/ for every command but run, which leaves them

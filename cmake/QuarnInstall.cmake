@@ -45,6 +45,13 @@ if(QUARN_BUILD_TESTS)
       -DQUARN_BUILD_DIR=${PROJECT_BINARY_DIR}
       -DQUARN_PREFIX=${PROJECT_BINARY_DIR}/install-tree-test
       -P ${PROJECT_SOURCE_DIR}/packaging/check_install_tree.cmake)
+  # Builds the Debian package into a fresh folder and runs lintian and appstreamcli on it.
+  add_test(NAME debian_package
+    COMMAND ${CMAKE_COMMAND}
+      -DQUARN_BUILD_DIR=${PROJECT_BINARY_DIR}
+      -DQUARN_OUT=${PROJECT_BINARY_DIR}/debian-package-test
+      -P ${PROJECT_SOURCE_DIR}/packaging/check_debian_package.cmake)
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 600)
 endif()
 
 # The Debian package. Its dependencies are those dpkg-shlibdeps reads off the executable (the Qt 6

@@ -1,18 +1,11 @@
 # Installs the build in QUARN_BUILD_DIR into the empty folder QUARN_PREFIX and checks the tree: the
 # very files a desktop expects and nothing else, icons of the size their folder names, and a menu
-# entry that desktop-file-validate accepts (when that tool is on the machine).
+# entry that desktop-file-validate accepts (when that tool is on the machine). What lintian and
+# appstreamcli say of the same files is checked on the Debian package (check_debian_package.cmake).
 #   cmake -DQUARN_BUILD_DIR=build -DQUARN_PREFIX=/tmp/tree -P check_install_tree.cmake
 cmake_minimum_required(VERSION 3.25)
-foreach(setting QUARN_BUILD_DIR QUARN_PREFIX)
-  if(NOT DEFINED ${setting})
-    message(FATAL_ERROR "${setting} is not set")
-  endif()
-endforeach()
-
-set(failures "")
-macro(fail text)
-  string(APPEND failures "  ${text}\n")
-endmacro()
+include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
+quarn_require_settings(QUARN_BUILD_DIR QUARN_PREFIX)
 
 file(REMOVE_RECURSE ${QUARN_PREFIX})
 execute_process(
@@ -100,7 +93,5 @@ if(EXISTS ${entry})
   endif()
 endif()
 
-if(failures)
-  message(FATAL_ERROR "The install tree in ${QUARN_PREFIX} is wrong:\n${failures}")
-endif()
+quarn_report("The install tree in ${QUARN_PREFIX}")
 message(STATUS "Install tree in ${QUARN_PREFIX} is complete")
