@@ -141,6 +141,13 @@ void KeyFilterTest::typing_data()
         { "thickness: commit over a selection", "Texthd", "150", shiftHome + committed("2x"), "2" },
         { "thickness: empty commit keeps the selection", "Texthd", "150",
             shiftHome + committed("中") + typed("7"), "7" },
+        // A commit that would replace the digit before the caret: taken whole it does, filtered
+        // its accepted characters go in at the caret and replace nothing.
+        { "dead load: digits replace a digit", "Texthengz", "12", committedOver("3", -1, 1), "13" },
+        { "dead load: full-width replaces nothing", "Texthengz", "12", committedOver("２", -1, 1),
+            "12" },
+        { "thickness: filtered commit replaces nothing", "Texthd", "15", committedOver("5.", -1, 1),
+            "155" },
         // A commit inserts text: backspace and other control characters in it are dropped, even
         // where the backspace key is taken.
         { "dead load: backspace committed", "Texthengz", "12", committed("\b3\t\r"), "123" },

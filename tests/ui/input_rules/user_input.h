@@ -27,6 +27,9 @@ struct Stroke
     QString text;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     bool committed = false;
+    // The stretch of the field's text, from the caret, that a commit replaces.
+    int replaceFrom = 0;
+    int replaceLength = 0;
 };
 using Strokes = QList<Stroke>;
 
@@ -50,6 +53,11 @@ inline Strokes committed(const QString &text)
 {
     return { Stroke { Qt::Key_unknown, text, Qt::NoModifier, true } };
 }
+// A commit that replaces length characters of the field from the caret plus from.
+inline Strokes committedOver(const QString &text, int from, int length)
+{
+    return { Stroke { Qt::Key_unknown, text, Qt::NoModifier, true, from, length } };
+}
 
 // Delivered to the control that has the focus, as the window system does.
 inline void send(const Strokes &strokes)
@@ -59,7 +67,7 @@ inline void send(const Strokes &strokes)
         QVERIFY2(focus, "no control has the focus");
         if (stroke.committed) {
             QInputMethodEvent event;
-            event.setCommitString(stroke.text);
+            event.setCommitString(stroke.text, stroke.replaceFrom, stroke.replaceLength);
             QCoreApplication::sendEvent(focus, &event);
         } else {
             QTest::sendKeyEvent(QTest::Click, focus, stroke.key, stroke.text, stroke.modifiers);

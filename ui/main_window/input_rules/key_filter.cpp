@@ -67,16 +67,16 @@ bool KeyFilter::eventFilter(QObject *watched, QEvent *event)
     case QEvent::InputMethod: {
         const auto &composition = static_cast<const QInputMethodEvent &>(*event);
         const QString accepted = AcceptedCommit(keys_, composition.commitString());
-        // A commit the field takes whole, or none, reaches it as the input method sent it; this
-        // also lets through the filtered event sent below.
+        // An event that commits nothing, or a commit the field takes whole, reaches the field as
+        // the input method sent it; so does the filtered event sent below.
         if (accepted == composition.commitString())
             return false;
-        // Otherwise the field gets only the accepted characters, together with everything else
-        // the input method asked for, so that the preedit text shows or clears as it would
-        // without the filter.
+        // Otherwise the accepted characters go in at the caret as typed ones would, and replace
+        // none of the text around it: an input method that would swap a digit of the field for a
+        // full-width one must not leave the field a digit short. The composition stays as the
+        // input method asked, so that the preedit text shows or clears as without the filter.
         QInputMethodEvent filtered(composition.preeditString(), composition.attributes());
-        filtered.setCommitString(
-            accepted, composition.replacementStart(), composition.replacementLength());
+        filtered.setCommitString(accepted);
         QCoreApplication::sendEvent(watched, &filtered);
         return true;
     }
