@@ -174,8 +174,6 @@ template <typename T> Parsed<T> ParseFloating(std::string_view text)
     return value;
 }
 
-// Rounds |x| to P significant digits (exact value, ties to the even digit) and lays the
-// digits out by the positional or the scientific rule.
 // The significant digits of a decimal value, without trailing zeros, and the decimal exponent of
 // the first.
 struct SignificantDigits
@@ -227,6 +225,8 @@ template <typename T, int P> bool ShortestIsRounded(T x, SignificantDigits &out)
     return gap < decimalSpacing;
 }
 
+// Rounds |x| to P significant digits (exact value, ties to the even digit) and lays the
+// digits out by the positional or the scientific rule.
 template <typename T, int P> std::string FormatFloating(T x)
 {
     if (!std::isfinite(x))
