@@ -28,8 +28,8 @@ int MemoryWindow::boxesTitled(std::string_view title) const
         [title](const Event &e) { return e.kind == Event::Kind::Box && e.title == title; }));
 }
 
-void MemoryWindow::record(
-    Event::Kind kind, Field field, std::string_view text, std::string_view title) const
+void MemoryWindow::record(Event::Kind kind, std::optional<Field> field, std::string_view text,
+    std::string_view title) const
 {
     if (recording_)
         events_.push_back({ kind, field, std::string(text), std::string(title) });
@@ -56,7 +56,7 @@ void MemoryWindow::setToolTip(Field field, const std::string &text)
 MessageAnswer MemoryWindow::showMessage(
     std::string_view text, std::string_view title, MessageButtons buttons)
 {
-    record(Event::Kind::Box, Field::jss, text, title);
+    record(Event::Kind::Box, std::nullopt, text, title);
     // A box with OK alone can only be answered OK.
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : answer_;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     {
         enum class Kind { Read, Write, ToolTip, Box };
         Kind kind;
-        Field field; // Field::jss for a box, which belongs to no field
+        std::optional<Field> field; // none for a box, which belongs to no field
         std::string text;
         std::string title; // of a box
     };
@@ -54,7 +55,8 @@ public:
 
 private:
     static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
-    void record(Event::Kind kind, Field field, std::string_view text, std::string_view title) const;
+    void record(Event::Kind kind, std::optional<Field> field, std::string_view text,
+        std::string_view title) const;
 
     std::array<std::string, kFieldCount> texts_;
     std::array<std::string, kFieldCount> toolTips_;

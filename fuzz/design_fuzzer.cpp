@@ -125,8 +125,10 @@ void CheckCalculation(const MemoryWindow &window)
                 "the tooltip of Textro names its rule", Quoted(event.text));
         if (event.kind != Kind::Write)
             continue;
-        const std::string_view name = commands::NameOf(event.field);
-        switch (event.field) {
+        // A write always names its field; only a box has none.
+        const Field field = event.field.value();
+        const std::string_view name = commands::NameOf(field);
+        switch (field) {
         case Field::Textjspjl:
         case Field::Textro:
             CheckShownRatio(event.text, name);
@@ -184,12 +186,13 @@ void CheckPick(const MemoryWindow &window, std::string_view command, Field area,
     for (const Event &event : window.events()) {
         if (event.kind != Kind::Write)
             continue;
-        Check(event.field == area || event.field == ratio, "a pick writes its own fields",
-            std::string(command) + " wrote " + std::string(commands::NameOf(event.field)));
-        if (event.field == Field::Textjspjl)
-            CheckShownRatio(event.text, commands::NameOf(event.field));
+        const Field field = event.field.value();
+        Check(field == area || field == ratio, "a pick writes its own fields",
+            std::string(command) + " wrote " + std::string(commands::NameOf(field)));
+        if (field == Field::Textjspjl)
+            CheckShownRatio(event.text, commands::NameOf(field));
         else
-            CheckShownNumber(event.text, commands::NameOf(event.field));
+            CheckShownNumber(event.text, commands::NameOf(field));
     }
     if (window.written(area))
         Check(NumberText::ParseSingle(window.shown(area)).has_value(), "the shown area reads back",

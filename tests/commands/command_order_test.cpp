@@ -24,7 +24,7 @@ std::vector<std::string> Steps(const MemoryWindow &window)
 {
     std::vector<std::string> steps;
     for (const MemoryWindow::Event &event : window.events()) {
-        const std::string name(NameOf(event.field));
+        const std::string name(event.field ? NameOf(*event.field) : "");
         switch (event.kind) {
         case Kind::Read:
             steps.push_back("read " + name);
