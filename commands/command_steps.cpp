@@ -1,15 +1,17 @@
 #include "commands/command_steps.h"
 
-#include "commands/message_texts.h"
 #include <string>
+
+#include "commands/message_texts.h"
 
 namespace quarn::commands {
 
 void CommandSteps::reportInvalidNumber(Field field, ParseError error)
 {
-    std::string message = "“" + MessageNameOf(field);
-    message.append(error == ParseError::OutOfRange ? "”的数值超出范围，请重新输入。"
-                                                   : "”中的内容不是有效的数字，请重新输入。");
+    const FieldNamedText &wording = error == ParseError::OutOfRange ? kOutOfRange : kNotANumber;
+    std::string message(wording.beforeName);
+    message.append(MessageNameOf(field));
+    message.append(wording.afterName);
     port_.showMessage(message, kInputErrorTitle, MessageButtons::Ok);
 }
 
@@ -20,7 +22,7 @@ void CommandSteps::reportDesignError(const DesignError &error)
 
 void OverReinforcementBox::NotifyOverReinforced()
 {
-    port_.showMessage(kOverReinforcedText, kOverReinforcedTitle, MessageButtons::Ok);
+    port_.showMessage(kOverReinforced.text, kOverReinforced.title, MessageButtons::Ok);
 }
 
 } // namespace quarn::commands

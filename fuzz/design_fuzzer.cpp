@@ -16,7 +16,6 @@
 #include "commands/message_texts.h"
 #include "commands/provided_steel.h"
 #include "commands/thickness_from_length.h"
-#include "engine/notifier.h"
 #include "engine/thickness_rule.h"
 #include "fuzz/design_fields.h"
 #include "fuzz/fuzz_check.h"
@@ -78,7 +77,7 @@ void CheckSheetLines(std::string_view sheet, std::size_t lines, std::string_view
 
 bool IsOverReinforcement(const Event &event)
 {
-    return event.kind == Kind::Box && event.title == kOverReinforcedTitle;
+    return event.kind == Kind::Box && event.title == commands::kOverReinforced.title;
 }
 
 // Every box says why; a box that stops the command (any but the over-reinforcement box) is the

@@ -9,6 +9,7 @@
 
 #include "commands/calculate.h"
 #include "commands/memory_window.h"
+#include "commands/message_texts.h"
 #include "commands/provided_steel.h"
 #include "commands/thickness_from_length.h"
 #include "engine/beam_design.h"
@@ -114,14 +115,15 @@ void Enter(MemoryWindow &window, const BeamFields &f)
 std::optional<std::string> StopMessage(const MemoryWindow &window)
 {
     for (const MemoryWindow::Event &event : window.events())
-        if (event.kind == MemoryWindow::Event::Kind::Box && event.title != kOverReinforcedTitle)
+        if (event.kind == MemoryWindow::Event::Kind::Box
+            && event.title != commands::kOverReinforced.title)
             return event.text;
     return std::nullopt;
 }
 
 int OverReinforcementBoxes(const MemoryWindow &window)
 {
-    return window.boxesTitled(kOverReinforcedTitle);
+    return window.boxesTitled(commands::kOverReinforced.title);
 }
 
 // The values the engine stores between its steps, for the same inputs as the command read.
