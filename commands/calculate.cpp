@@ -4,15 +4,13 @@
 #include <utility>
 
 #include "commands/command_steps.h"
+#include "commands/field_texts.h"
 #include "commands/message_texts.h"
 #include "engine/beam_design.h"
 #include "engine/slab_design.h"
 #include "text/calculation_sheet.h"
-#include "text/number_text.h"
 
 namespace quarn::commands {
-
-using NumberText::FormatSingle;
 
 void Calculate(WindowPort &window)
 {
@@ -40,8 +38,8 @@ void Calculate(WindowPort &window)
     const auto actions = steps.check(ComputeSlabActions(in));
     if (!actions)
         return;
-    steps.write(Field::Text6, FormatSingle(actions->M));
-    steps.write(Field::Text7, FormatSingle(actions->V));
+    steps.write(Field::Text6, ResultText(actions->M));
+    steps.write(Field::Text7, ResultText(actions->V));
 
     // 5–6. The grade names as they stand, matched exactly.
     in.concreteGrade = steps.text(Field::Combo1);
@@ -54,17 +52,15 @@ void Calculate(WindowPort &window)
     const auto steel = steps.check(ComputeSlabSteel(in, *actions, *strengths, overReinforcement));
     if (!steel)
         return;
-    const SlabResults results { *actions, *strengths, *steel };
-    const SlabResultTexts texts = MakeSlabResultTexts(results);
     window.setToolTip(Field::Textro, steel->rhoMinNote);
 
     // 10.
-    steps.write(Field::Textjspjl, texts.actualRatio);
-    steps.write(Field::Textro, texts.minimumRatio);
-    steps.write(Field::Textas, texts.steelArea);
+    steps.write(Field::Textjspjl, ActualRatioText(steel->rho));
+    steps.write(Field::Textro, MinimumRatioText(steel->rhoMin));
+    steps.write(Field::Textas, ResultText(steel->As));
 
     // 11. The slab section replaces whatever the sheet holds.
-    steps.write(Field::jss, SlabSection(in, results));
+    steps.write(Field::jss, SlabSection(in, SlabResults { *actions, *strengths, *steel }));
 
     // 12. The beam carries the slab's shear as its line load.
     quarn(window, actions->V, strengths->fc);
@@ -100,7 +96,7 @@ void quarn(WindowPort &window, float vl, float fca)
     const auto actions = steps.check(ComputeBeamActions(in));
     if (!actions)
         return;
-    steps.write(Field::Text3, FormatSingle(actions->Mb));
+    steps.write(Field::Text3, ResultText(actions->Mb));
 
     // 8–10. An over-reinforced beam shows its box and carries on with no steel area.
     const auto cb = steps.readSingle(Field::Text8);
@@ -110,7 +106,7 @@ void quarn(WindowPort &window, float vl, float fca)
     const auto Asb = steps.check(ComputeBeamSteel(in, *actions, overReinforcement));
     if (!Asb)
         return;
-    steps.write(Field::Text5, FormatSingle(*Asb));
+    steps.write(Field::Text5, ResultText(*Asb));
 
     // 11. The beam section follows the slab section the sheet holds.
     const BeamResults results { *actions, *Asb };

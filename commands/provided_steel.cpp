@@ -1,12 +1,14 @@
 #include "commands/provided_steel.h"
 
 #include "commands/command_steps.h"
+#include "commands/field_texts.h"
 #include "engine/provided_reinforcement.h"
 #include "text/number_text.h"
 
 namespace quarn::commands {
 
-using namespace NumberText;
+using NumberText::ParseDouble;
+using NumberText::ParseShort;
 
 void ProvidedSlabSteel(WindowPort &window)
 {
@@ -20,7 +22,7 @@ void ProvidedSlabSteel(WindowPort &window)
     const auto Asp = steps.check(ProvidedSlabArea(*d, *s));
     if (!Asp)
         return;
-    steps.write(Field::Text10, FormatSingle(*Asp));
+    steps.write(Field::Text10, ResultText(*Asp));
     // The thickness is read only now, so a bad one leaves the new area beside the old ratio.
     const auto h = steps.read(Field::Texthd, ParseDouble);
     if (!h)
@@ -43,7 +45,7 @@ void ProvidedBeamSteel(WindowPort &window)
     const auto Asp = steps.check(ProvidedBeamArea(*n, *d));
     if (!Asp)
         return;
-    steps.write(Field::Text11, FormatSingle(*Asp));
+    steps.write(Field::Text11, ResultText(*Asp));
     const auto H = steps.readSingle(Field::Combo4);
     if (!H)
         return;

@@ -47,15 +47,4 @@ DesignResult<float> ComputeBeamSteel(
     return *Asb;
 }
 
-DesignResult<BeamResults> DesignBeam(const BeamInputs &in, OverReinforcementNotifier &notifier)
-{
-    const auto actions = ComputeBeamActions(in);
-    if (!actions)
-        return actions.error();
-    const auto Asb = ComputeBeamSteel(in, *actions, notifier);
-    if (!Asb)
-        return Asb.error();
-    return BeamResults { *actions, *Asb };
-}
-
 } // namespace quarn

@@ -34,17 +34,14 @@ struct BeamResults
     float Asb = 0; // mm²
 };
 
-// The list texts give millimetres; the beam works in metres, stored as 32-bit floats.
+// Section sizes are given in millimetres; the beam works in metres, stored as 32-bit floats.
 float MillimetresToMetres(float mm);
 // Millimetres again, recomputed from the stored metres and stored as 32-bit floats.
 float MetresToMillimetres(float m);
 
-// The steps in the order the beam procedure runs them: the moment is shown before the cover is
-// read.
+// The two steps of the beam design: the actions need no cover, the steel does.
 DesignResult<BeamActions> ComputeBeamActions(const BeamInputs &in);
 DesignResult<float> ComputeBeamSteel(
     const BeamInputs &in, const BeamActions &actions, OverReinforcementNotifier &notifier);
-
-DesignResult<BeamResults> DesignBeam(const BeamInputs &in, OverReinforcementNotifier &notifier);
 
 } // namespace quarn

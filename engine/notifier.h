@@ -3,7 +3,7 @@
 
 namespace quarn {
 
-// The window plugs in a modal message box; tests plug in a recorder. The call returns only once
+// The commands plug in a modal message box; tests plug in a recorder. The call returns only once
 // the engineer has dismissed the message, so the design goes on after it, with a steel area of 0.
 class OverReinforcementNotifier
 {

@@ -1,6 +1,5 @@
 #include "engine/provided_reinforcement.h"
 
-#include "engine/slab_design.h"
 #include "engine/stored_value.h"
 #include "text/number_text.h"
 
@@ -26,10 +25,10 @@ DesignResult<float> ProvidedSlabArea(float d, float s)
     return Asp;
 }
 
-DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thicknessField)
+DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thicknessName)
 {
     if (h == 0)
-        return DesignError { "无法计算实际配筋率：“" + std::string(thicknessField)
+        return DesignError { "无法计算实际配筋率：“" + std::string(thicknessName)
             + "”为零，请检查板厚。" };
     // The full thickness of the 1000 mm strip: Asp × 100 / (1000 × h).
     const double asPerTen = double(Asp) / 10;
@@ -37,11 +36,6 @@ DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thi
     if (auto error = CheckStored(NumberText::RoundHalfEven(rhoP, 2), "实际配筋率"))
         return *error;
     return rhoP;
-}
-
-std::string ProvidedSlabRatioText(double rhoP)
-{
-    return ZeroPrefixedRatio(NumberText::FormatDouble(NumberText::RoundHalfEven(rhoP, 2)));
 }
 
 DesignResult<float> ProvidedBeamArea(std::int16_t n, float d)
@@ -65,11 +59,6 @@ DesignResult<float> ProvidedBeamRatio(float displayedArea, float H, float cb, fl
     if (auto error = CheckStored(rhoP, "实际配筋率"))
         return *error;
     return rhoP;
-}
-
-std::string ProvidedBeamRatioText(float rhoP)
-{
-    return NumberText::FormatSingle(NumberText::RoundHalfEven(rhoP, 2));
 }
 
 } // namespace quarn

@@ -5,7 +5,6 @@
 #include "engine/grades.h"
 #include "engine/section_reinforcement.h"
 #include "engine/stored_value.h"
-#include "text/number_text.h"
 
 namespace quarn {
 namespace {
@@ -87,41 +86,7 @@ DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions
     out.rho = static_cast<float>(double(out.As) * 100 / section);
     if (auto error = CheckStored(out.rho, "实际配筋率"))
         return *error;
-    out.rhoText = NumberText::FormatSingle(out.rho);
     return out;
-}
-
-DesignResult<SlabResults> DesignSlab(const SlabInputs &in, OverReinforcementNotifier &notifier)
-{
-    const auto actions = ComputeSlabActions(in);
-    if (!actions)
-        return actions.error();
-    const auto strengths = LookUpStrengths(in.concreteGrade, in.steelGrade);
-    if (!strengths)
-        return strengths.error();
-    const auto steel = ComputeSlabSteel(in, *actions, *strengths, notifier);
-    if (!steel)
-        return steel.error();
-    return SlabResults { *actions, *strengths, *steel };
-}
-
-std::string ZeroPrefixedRatio(const std::string &ratioText)
-{
-    return "0" + ratioText;
-}
-
-SlabResultTexts MakeSlabResultTexts(const SlabResults &results)
-{
-    using namespace NumberText;
-    // The actual ratio goes through its 7-digit text before it is rounded to two decimals.
-    const double rhoFromText = ParseDouble(results.steel.rhoText).value();
-    return SlabResultTexts {
-        FormatSingle(results.actions.M),
-        FormatSingle(results.actions.V),
-        FormatSingle(results.steel.As),
-        ZeroPrefixedRatio(FormatDouble(RoundHalfEven(rhoFromText, 2))),
-        ZeroPrefixedRatio(FormatSingle(RoundHalfEven(results.steel.rhoMin, 2))),
-    };
 }
 
 } // namespace quarn

@@ -16,7 +16,7 @@ struct SlabInputs
     float h = 0; // slab thickness, mm
     float c = 0; // concrete cover, mm
     float P = 0; // concentrated load at the tip, kN
-    std::string concreteGrade; // as the list shows it
+    std::string concreteGrade; // the grade names as the engineer gave them
     std::string steelGrade;
 };
 
@@ -45,7 +45,6 @@ struct SlabSteel
     float rhoMin = 0; // %
     std::string rhoMinNote; // "45ft/fy" or "0.2%"
     float rho = 0; // %
-    std::string rhoText; // FormatSingle(rho)
 };
 
 struct SlabResults
@@ -55,34 +54,15 @@ struct SlabResults
     SlabSteel steel;
 };
 
-// The five texts the slab result fields show.
-struct SlabResultTexts
-{
-    std::string moment; // Text6
-    std::string shear; // Text7
-    std::string steelArea; // Textas
-    std::string actualRatio; // Textjspjl
-    std::string minimumRatio; // Textro
-};
-
 // The larger of two values; a tie returns a.
 float max(float a, float b);
 
-// The steps in the order the Calculate command runs them, so that the window can show the moment
-// and shear before it reads the grade lists.
+// The three steps of the slab design. The actions need no grade, so they can be known before the
+// grade names are; the steel needs both.
 DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in);
 DesignResult<Strengths> LookUpStrengths(
     const std::string &concreteGrade, const std::string &steelGrade);
 DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions &actions,
     const Strengths &strengths, OverReinforcementNotifier &notifier);
-
-// All of the above in one call.
-DesignResult<SlabResults> DesignSlab(const SlabInputs &in, OverReinforcementNotifier &notifier);
-
-SlabResultTexts MakeSlabResultTexts(const SlabResults &results);
-
-// "0" in front of a ratio: FormatSingle and FormatDouble write no zero before the point, so
-// 0.43 would read .43. The zero is put there whatever the value (0 reads 00, 1.05 reads 01.05).
-std::string ZeroPrefixedRatio(const std::string &ratioText);
 
 } // namespace quarn

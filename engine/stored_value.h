@@ -11,7 +11,7 @@
 namespace quarn {
 
 // A quantity that no longer fits a 32-bit float (or is no number at all) stops the design: the
-// engineer is told which quantity, instead of seeing "inf" in a field.
+// engineer is told which quantity, instead of seeing "inf" among the results.
 template <typename Number>
 std::optional<DesignError> CheckStored(Number value, std::string_view quantity)
 {

@@ -71,7 +71,7 @@ std::string SlabSection(const SlabInputs &in, const SlabResults &results)
         "",
         Line({ "理论配筋率：=max(0.45ft/fy,0.20)=0", F(s.rhoMin) }),
         "",
-        Line({ "实际配筋率：=as/bh0=0", s.rhoText }),
+        Line({ "实际配筋率：=as/bh0=0", F(s.rho) }),
     });
 }
 

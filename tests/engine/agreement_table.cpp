@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "commands/calculate.h"
+#include "commands/field_texts.h"
 #include "commands/memory_window.h"
 #include "commands/message_texts.h"
 #include "commands/provided_steel.h"
@@ -16,6 +17,7 @@
 #include "engine/slab_design.h"
 #include "engine/thickness_rule.h"
 #include "recording_notifier.h"
+#include "tests/engine/design_steps.h"
 #include "text/calculation_sheet.h"
 #include "text/number_text.h"
 
@@ -152,9 +154,9 @@ void AddBeamTexts(CaseTexts &texts, const MemoryWindow &window, const SlabFields
     }
     texts.Add("Text5", window.shown(Field::Text5));
     RecordingNotifier notifier;
-    const SlabResults slab = DesignSlab(ReadSlab(slabFields), notifier).value();
+    const SlabResults slab = SlabSteps(ReadSlab(slabFields), notifier).value();
     const BeamResults beam
-        = DesignBeam(ReadBeam(beamFields, slab.actions.V, slab.strengths.fc), notifier).value();
+        = BeamSteps(ReadBeam(beamFields, slab.actions.V, slab.strengths.fc), notifier).value();
     texts.Add("beam.stored",
         StoredBits({ { "gb", beam.actions.gb }, { "qb", beam.actions.qb },
             { "Mb", beam.actions.Mb }, { "Asb", beam.Asb } }));
@@ -184,7 +186,7 @@ void AddCalculation(std::vector<AgreementRecord> &records, const std::string &na
         texts.Add(commands::NameOf(field), window.shown(field));
     texts.Add("Textro.tooltip", window.toolTip(Field::Textro));
     RecordingNotifier notifier;
-    const SlabResults slab = DesignSlab(ReadSlab(slabFields), notifier).value();
+    const SlabResults slab = SlabSteps(ReadSlab(slabFields), notifier).value();
     const SlabActions &a = slab.actions;
     texts.Add("stored",
         StoredBits({ { "q1", a.q1 }, { "q2", a.q2 }, { "qd", a.qd }, { "M", a.M }, { "V", a.V },
@@ -205,9 +207,8 @@ void AddSlabWithStrengths(std::vector<AgreementRecord> &records, const std::stri
     const SlabActions actions = ComputeSlabActions(in).value();
     const SlabSteel steel = ComputeSlabSteel(in, actions, strengths, notifier).value();
     const SlabResults results { actions, strengths, steel };
-    const SlabResultTexts fieldTexts = MakeSlabResultTexts(results);
-    texts.Add("Textjspjl", fieldTexts.actualRatio);
-    texts.Add("Textro", fieldTexts.minimumRatio);
+    texts.Add("Textjspjl", commands::ActualRatioText(steel.rho));
+    texts.Add("Textro", commands::MinimumRatioText(steel.rhoMin));
     texts.Add("Textro.tooltip", steel.rhoMinNote);
     texts.Add("jss", SlabSection(in, results));
 }

@@ -4,19 +4,21 @@
 
 #include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
+#include "tests/engine/design_steps.h"
 #include "text/number_text.h"
 
 namespace quarn {
 namespace {
 
 using NumberText::FormatSingle;
+using testing::BeamSteps;
 using testing::DefaultBeam;
 using testing::RecordingNotifier;
 
 TEST(BeamDesign, ReproducesTheDefaultExample)
 {
     RecordingNotifier notifier;
-    const auto r = DesignBeam(DefaultBeam(), notifier);
+    const auto r = BeamSteps(DefaultBeam(), notifier);
     ASSERT_TRUE(r) << r.error().message;
     EXPECT_EQ(FormatSingle(r->actions.gb), "1");
     EXPECT_EQ(FormatSingle(r->actions.qb), "23");
@@ -36,7 +38,7 @@ TEST(BeamDesign, OverReinforcedBeamCarriesOnWithZeroSteel)
     BeamInputs in = DefaultBeam();
     in.L0 = 6;
     RecordingNotifier notifier;
-    const auto r = DesignBeam(in, notifier);
+    const auto r = BeamSteps(in, notifier);
     ASSERT_TRUE(r);
     EXPECT_EQ(notifier.count, 1);
     EXPECT_EQ(r->Asb, 0.0f);
@@ -60,7 +62,7 @@ TEST(BeamDesign, StopsWithAMessageNamingTheCause)
     for (const Case &c : { Case { "zero width", zeroWidth }, Case { "no effective depth", shallow },
              Case { "no concrete strength", noConcrete }, Case { "moment overflows", hugeSpan } }) {
         RecordingNotifier notifier;
-        const auto r = DesignBeam(c.in, notifier);
+        const auto r = BeamSteps(c.in, notifier);
         ASSERT_FALSE(r) << c.name;
         EXPECT_FALSE(r.error().message.empty()) << c.name;
         EXPECT_EQ(notifier.count, 0) << c.name;

@@ -8,13 +8,16 @@
 
 #include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
+#include "tests/engine/design_steps.h"
 
 namespace quarn {
 namespace {
 
+using testing::BeamSteps;
 using testing::DefaultBeam;
 using testing::DefaultSlab;
 using testing::RecordingNotifier;
+using testing::SlabSteps;
 
 std::string ReadFixture(const std::string &name)
 {
@@ -38,11 +41,11 @@ std::vector<std::string> Lines(const std::string &sheet)
 // Slab section, then the beam designed on the slab's shear and concrete strength.
 std::string Sheet(const SlabInputs &slabIn, BeamInputs beamIn, RecordingNotifier &notifier)
 {
-    const auto slab = DesignSlab(slabIn, notifier);
+    const auto slab = SlabSteps(slabIn, notifier);
     EXPECT_TRUE(slab);
     beamIn.vl = slab->actions.V;
     beamIn.fca = slab->strengths.fc;
-    const auto beam = DesignBeam(beamIn, notifier);
+    const auto beam = BeamSteps(beamIn, notifier);
     EXPECT_TRUE(beam);
     return SlabSection(slabIn, *slab) + BeamSection(beamIn, *beam);
 }
@@ -58,11 +61,11 @@ TEST(CalculationSheet, DefaultInputsGiveTheWholeSheetByteForByte)
 TEST(CalculationSheet, SlabSectionHasTwentySevenLinesAndTheBeamSectionStartsWithAnEmptyLine)
 {
     RecordingNotifier notifier;
-    const auto slab = DesignSlab(DefaultSlab(), notifier);
+    const auto slab = SlabSteps(DefaultSlab(), notifier);
     const std::string section = SlabSection(DefaultSlab(), *slab);
     EXPECT_EQ(Lines(section).size(), 27u);
     EXPECT_NE(section.substr(section.size() - 2), "\r\n");
-    const auto beam = DesignBeam(DefaultBeam(), notifier);
+    const auto beam = BeamSteps(DefaultBeam(), notifier);
     EXPECT_EQ(BeamSection(DefaultBeam(), *beam).substr(0, 4), "\r\n\r\n");
 }
 

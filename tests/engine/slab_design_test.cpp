@@ -6,6 +6,7 @@
 
 #include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
+#include "tests/engine/design_steps.h"
 #include "text/number_text.h"
 
 namespace quarn {
@@ -14,11 +15,12 @@ namespace {
 using NumberText::FormatSingle;
 using testing::DefaultSlab;
 using testing::RecordingNotifier;
+using testing::SlabSteps;
 
 TEST(SlabDesign, ReproducesTheDefaultExample)
 {
     RecordingNotifier notifier;
-    const auto r = DesignSlab(DefaultSlab(), notifier);
+    const auto r = SlabSteps(DefaultSlab(), notifier);
     ASSERT_TRUE(r) << r.error().message;
     EXPECT_EQ(FormatSingle(r->actions.q1), "10.2");
     EXPECT_EQ(FormatSingle(r->actions.q2), "9.69");
@@ -28,46 +30,8 @@ TEST(SlabDesign, ReproducesTheDefaultExample)
     EXPECT_EQ(r->strengths.fy, 210.0f);
     EXPECT_EQ(FormatSingle(r->steel.rhoMin), ".2357143");
     EXPECT_EQ(r->steel.rhoMinNote, "45ft/fy");
-    EXPECT_EQ(r->steel.rhoText, ".4266052");
-    const SlabResultTexts texts = MakeSlabResultTexts(*r);
-    EXPECT_EQ(texts.moment, "12.225");
-    EXPECT_EQ(texts.shear, "15.8");
-    EXPECT_EQ(texts.steelArea, "533.2565");
-    EXPECT_EQ(texts.actualRatio, "0.43");
-    EXPECT_EQ(texts.minimumRatio, "0.24");
+    EXPECT_EQ(FormatSingle(r->steel.rho), ".4266052");
     EXPECT_EQ(notifier.count, 0);
-}
-
-TEST(SlabDesign, ResultTextsAcrossInputs)
-{
-    struct Case
-    {
-        const char *name;
-        SlabInputs in;
-        const char *moment, *shear, *steelArea, *actualRatio, *minimumRatio, *note;
-    };
-    const Case cases[] = {
-        { "no length", { 5, 3, 0, 150, 20, 0.5f, "C20", "HPB235" }, "0", ".5", "0", "00", "0.24",
-            "45ft/fy" },
-        { "no tip load", { 5, 3, 1.5f, 150, 20, 0, "C20", "HPB235" }, "11.475", "15.3", "498.8204",
-            "0.4", "0.24", "45ft/fy" },
-        { "floor governs", { 5, 3, 1.5f, 150, 20, 0.5f, "C20", "HRB400" }, "12.225", "15.8",
-            "311.0663", "0.25", "0.2", "0.2%" },
-        { "ratio above one per cent", { 30, 20, 1.5f, 150, 20, 0.5f, "C30", "HRB335" }, "72.75",
-            "96.5", "2849.113", "02.28", "0.21", "45ft/fy" },
-    };
-    for (const Case &c : cases) {
-        RecordingNotifier notifier;
-        const auto r = DesignSlab(c.in, notifier);
-        ASSERT_TRUE(r) << c.name << ": " << r.error().message;
-        const SlabResultTexts texts = MakeSlabResultTexts(*r);
-        EXPECT_EQ(texts.moment, c.moment) << c.name;
-        EXPECT_EQ(texts.shear, c.shear) << c.name;
-        EXPECT_EQ(texts.steelArea, c.steelArea) << c.name;
-        EXPECT_EQ(texts.actualRatio, c.actualRatio) << c.name;
-        EXPECT_EQ(texts.minimumRatio, c.minimumRatio) << c.name;
-        EXPECT_EQ(r->steel.rhoMinNote, c.note) << c.name;
-    }
 }
 
 TEST(SlabDesign, EqualCombinationsTakeThatValue)
@@ -95,12 +59,11 @@ TEST(SlabDesign, MinimumRatioExactlyAtTheFloorTakesTheFloorNote)
 TEST(SlabDesign, OverReinforcedSlabCarriesOnWithZeroSteel)
 {
     RecordingNotifier notifier;
-    const auto r = DesignSlab({ 50, 30, 3, 150, 20, 0.5f, "C20", "HPB235" }, notifier);
+    const auto r = SlabSteps({ 50, 30, 3, 150, 20, 0.5f, "C20", "HPB235" }, notifier);
     ASSERT_TRUE(r);
     EXPECT_EQ(notifier.count, 1);
-    const SlabResultTexts texts = MakeSlabResultTexts(*r);
-    EXPECT_EQ(texts.steelArea, "0");
-    EXPECT_EQ(texts.actualRatio, "00");
+    EXPECT_EQ(r->steel.As, 0.0f);
+    EXPECT_EQ(r->steel.rho, 0.0f);
 }
 
 TEST(SlabDesign, StopsWithAMessageNamingTheCause)
@@ -125,7 +88,7 @@ TEST(SlabDesign, StopsWithAMessageNamingTheCause)
     };
     for (const Case &c : cases) {
         RecordingNotifier notifier;
-        const auto r = DesignSlab(c.in, notifier);
+        const auto r = SlabSteps(c.in, notifier);
         ASSERT_FALSE(r) << c.name;
         EXPECT_NE(r.error().message.find(c.mentions), std::string::npos)
             << c.name << ": " << r.error().message;
