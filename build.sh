@@ -212,7 +212,7 @@ cmd_fuzz() {
 cmd_exhaustive() {
   ensure_packages "${test_packages[@]}"
   configure_and_build build "${with_tests[@]}"
-  ./build/tests/exhaustive/float_format_check --all
+  ./build/tests/text/float_format_check --all
 }
 
 # The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window

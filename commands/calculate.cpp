@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "calculation_sheet/calculation_sheet.h"
 #include "commands/command_steps.h"
 #include "commands/field_texts.h"
 #include "commands/message_texts.h"
 #include "engine/beam_design.h"
 #include "engine/slab_design.h"
-#include "text/calculation_sheet.h"
 
 namespace quarn::commands {
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculation_sheet/calculation_sheet.h"
 #include "commands/calculate.h"
 #include "commands/memory_window.h"
 #include "commands/message_texts.h"
@@ -20,7 +21,6 @@
 #include "fuzz/design_fields.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_grammar.h"
-#include "text/calculation_sheet.h"
 #include "text/number_text.h"
 
 namespace quarn::fuzz {

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/slab_design.h"
-#include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
+#include "tests/engine/recording_notifier.h"
 #include "text/number_text.h"
 
 namespace quarn {

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
 #include "tests/engine/design_steps.h"
+#include "tests/engine/recording_notifier.h"
 #include "text/number_text.h"
 
 namespace quarn {

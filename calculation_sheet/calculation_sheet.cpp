@@ -1,4 +1,4 @@
-#include "text/calculation_sheet.h"
+#include "calculation_sheet/calculation_sheet.h"
 
 #include <initializer_list>
 #include <string_view>

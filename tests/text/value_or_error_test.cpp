@@ -1,7 +1,6 @@
 // Taking the value of a failed step is stopped in every build, not read as 0.
 #include <gtest/gtest.h>
 
-#include "engine/design_result.h"
 #include "text/number_text.h"
 
 namespace quarn {
@@ -17,7 +16,7 @@ TEST(ValueOrErrorDeathTest, TheValueOfAFailedParseStopsTheProgram)
 
 TEST(ValueOrErrorDeathTest, TheErrorOfASuccessfulStepStopsTheProgram)
 {
-    const DesignResult<float> result = 533.2565f;
+    const Parsed<float> result = 533.2565f;
     ASSERT_TRUE(result);
     EXPECT_DEATH((void)result.error(), "the error of a step that succeeded was taken");
 }

@@ -4,8 +4,8 @@
 // up as a differing text under the name of its case.
 //
 // To write a new reference after a deliberate change of results, on x86-64 Linux:
-//   QUARN_AGREEMENT_WRITE=1 build/tests/engine/engine_agreement_test
-// and review the difference of tests/engine/data/agreement_expected.txt before committing it.
+//   QUARN_AGREEMENT_WRITE=1 build/tests/commands/engine_agreement_test
+// and review the difference of tests/data/agreement_expected.txt before committing it.
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -16,8 +16,8 @@
 
 #include <gtest/gtest.h>
 
-#include "agreement_table.h"
-#include "text/calculation_sheet.h"
+#include "calculation_sheet/calculation_sheet.h"
+#include "tests/commands/agreement_table.h"
 
 namespace quarn::testing {
 namespace {
@@ -84,11 +84,12 @@ std::string Unescape(std::string_view text)
 void WriteReference(const std::vector<AgreementRecord> &records)
 {
     std::ofstream file(kReferenceFile, std::ios::binary | std::ios::trunc);
-    file << "# Result texts of the agreement table (tests/engine/agreement_table.cpp), computed on"
-            " x86-64 Linux.\n"
-            "# One record a line: key, a tab, the text; \\\\ \\t \\r \\n stand for a backslash,"
-            " tab, CR and LF.\n"
-            "# Written by QUARN_AGREEMENT_WRITE=1 engine_agreement_test; never edit by hand.\n";
+    file
+        << "# Result texts of the agreement table (tests/commands/agreement_table.cpp), computed on"
+           " x86-64 Linux.\n"
+           "# One record a line: key, a tab, the text; \\\\ \\t \\r \\n stand for a backslash,"
+           " tab, CR and LF.\n"
+           "# Written by QUARN_AGREEMENT_WRITE=1 engine_agreement_test; never edit by hand.\n";
     for (const AgreementRecord &record : records)
         file << record.key << '\t' << Escape(record.text) << '\n';
 }

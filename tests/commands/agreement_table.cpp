@@ -1,4 +1,4 @@
-#include "agreement_table.h"
+#include "tests/commands/agreement_table.h"
 
 #include <bit>
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "calculation_sheet/calculation_sheet.h"
 #include "commands/calculate.h"
 #include "commands/field_texts.h"
 #include "commands/memory_window.h"
@@ -16,9 +17,8 @@
 #include "engine/beam_design.h"
 #include "engine/slab_design.h"
 #include "engine/thickness_rule.h"
-#include "recording_notifier.h"
 #include "tests/engine/design_steps.h"
-#include "text/calculation_sheet.h"
+#include "tests/engine/recording_notifier.h"
 #include "text/number_text.h"
 
 namespace quarn::testing {

@@ -17,8 +17,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/exhaustive/float_patterns.h"
-#include "tests/exhaustive/format_check.h"
+#include "tests/text/float_patterns.h"
+#include "tests/text/format_check.h"
 
 namespace {
 

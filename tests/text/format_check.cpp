@@ -1,4 +1,4 @@
-#include "tests/exhaustive/format_check.h"
+#include "tests/text/format_check.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "tests/exhaustive/float_patterns.h"
+#include "tests/text/float_patterns.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "text/calculation_sheet.h"
+#include "calculation_sheet/calculation_sheet.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "recording_notifier.h"
 #include "tests/engine/default_inputs.h"
 #include "tests/engine/design_steps.h"
+#include "tests/engine/recording_notifier.h"
 
 namespace quarn {
 namespace {
