@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds, runs and tests Quarn on Debian 12.
 #   ./build.sh run    install what is missing, build in Release and start the program
-#   ./build.sh test   install what is missing, build in Release and run every test, then build
+#   ./build.sh test   install what is missing, check that every C++ file is laid out as
+#                     .clang-format says, build in Release and run every test, then build
 #                     and run them once more under AddressSanitizer and UBSan (build-asan)
 #   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
 #                     Windows and run them under qemu and wine
@@ -28,13 +29,13 @@ run_packages=(
   libx11-dev x11-utils
 )
 
-# Everything the tests, benchmarks and fuzzers need besides: clang and its fuzzing runtime, the test
-# and benchmark libraries, a virtual X server with two window managers, the DAMAGE extension the
-# start-up measurement watches, the checker of the menu entry, and the checkers of the Debian
-# package and of its AppStream metadata.
+# Everything the tests, benchmarks and fuzzers need besides: clang, its fuzzing runtime and
+# clang-format, the test and benchmark libraries, a virtual X server with two window managers, the
+# DAMAGE extension the start-up measurement watches, the checker of the menu entry, and the
+# checkers of the Debian package and of its AppStream metadata.
 test_packages=(
   "${run_packages[@]}"
-  clang clang-14 libclang-rt-14-dev
+  clang clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
   lintian appstream
@@ -112,8 +113,18 @@ cmd_run() {
   exec ./build/app/quarn
 }
 
+# Every C++ file of the tree (build folders left out) laid out as .clang-format says: one that is
+# not stops the run before anything is built, with the file and the line.
+check_format() {
+  local files
+  mapfile -t files < <(find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune \
+    -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
+  clang-format --dry-run --Werror "${files[@]}"
+}
+
 cmd_test() {
   ensure_packages "${test_packages[@]}"
+  check_format
   configure_and_build build "${with_tests[@]}"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
   # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined
