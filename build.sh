@@ -13,7 +13,7 @@
 #                     run each for SECONDS, 60 by default
 #   ./build.sh exhaustive  check the number texts of all 2^32 32-bit float patterns on all cores
 #   ./build.sh bench  install what is missing, build in Release, run the benchmarks and the start-up
-#                     measurement, and print one summary table
+#                     measurement, print one summary table and write it to docs/performance.md
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -226,9 +226,28 @@ cmd_exhaustive() {
   ./build/tests/text/float_format_check --all
 }
 
+# docs/performance.md: the table of one bench run, with when and on what it was measured.
+write_performance_page() {
+  local summary="$1" processor revision
+  processor="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
+  revision="$(git describe --always --dirty 2>/dev/null || echo unknown)"
+  {
+    echo "# Performance: the latest run"
+    echo
+    echo "Written by \`./build.sh bench\` on $(date -u +%Y-%m-%d) (UTC) from source \`$revision\`,"
+    echo "on ${processor:-an unknown processor} with $(nproc) cores online. What each figure"
+    echo "measures is said in the README's [Performance](../README.md#performance) section."
+    echo "Medians; ratios are Quarn / reference. On a shared machine the times move by about ±10 %"
+    echo "from run to run, the instruction counts by less than 0.1 %."
+    echo
+    cat "$summary"
+  } >docs/performance.md
+}
+
 # The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window
 # and the same window built from a Designer .ui (with instruction counts under callgrind);
-# each program appends its rows to one table, printed at the end.
+# each program appends its rows to one table, printed at the end and written to
+# docs/performance.md.
 cmd_bench() {
   ensure_packages "${test_packages[@]}" "${bench_packages[@]}"
   configure_and_build build "${with_tests[@]}"
@@ -237,8 +256,9 @@ cmd_bench() {
   ./build/bench/engine_bench --summary="$summary"
   ./build/bench/window_bench --summary="$summary"
   ./build/bench/startup --summary="$summary"
+  write_performance_page "$summary"
   echo
-  echo "Summary: medians; ratios are Quarn / reference"
+  echo "Summary: medians; ratios are Quarn / reference (also in docs/performance.md)"
   cat "$summary"
   rm -f "$summary"
 }
