@@ -2,20 +2,12 @@
 
 #include <algorithm>
 
+#include "commands/enum_table.h"
+
 namespace quarn::commands {
-namespace {
 
-// The table is indexed by Field: each row must stand at its own enumerator's place.
-constexpr bool RowsInEnumerationOrder()
-{
-    for (std::size_t i = 0; i < kFields.size(); ++i)
-        if (static_cast<std::size_t>(kFields[i].field) != i)
-            return false;
-    return true;
-}
-static_assert(RowsInEnumerationOrder());
-
-} // namespace
+// The table is indexed by Field.
+static_assert(RowsInEnumerationOrder<&FieldRow::field, FieldRow>(kFields));
 
 const FieldRow *FindField(std::string_view name)
 {

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "commands/enum_table.h"
 #include "ui/twips.h"
 
 namespace quarn::about {
@@ -17,9 +19,13 @@ enum class ControlKind { CommandButton, PictureBox, Label };
 // Black is fixed; Default follows the user's colour scheme.
 enum class TextColour { Black, Default };
 
+// The window's controls, in tab order; the names they are laid out under stand in kControls.
+enum class Control { cmdOK, picIcon, lblDescription, lblDisclaimer, lblTitle, lblVersion };
+
 struct ControlRow
 {
-    const char *name;
+    Control control;
+    std::string_view name;
     ControlKind kind;
     TwipsRect rect;
     // The text as laid out, UTF-8; nullptr for the description, which ends with the contact
@@ -30,25 +36,33 @@ struct ControlRow
 
 // In tab order, which is also the order the window creates them in.
 inline constexpr std::array kControls {
-    ControlRow { "cmdOK", ControlKind::CommandButton, { 4125, 2880, 1500, 345 }, "确定",
+    ControlRow { Control::cmdOK, "cmdOK", ControlKind::CommandButton, { 4125, 2880, 1500, 345 },
+        "确定", TextColour::Default },
+    ControlRow { Control::picIcon, "picIcon", ControlKind::PictureBox, { 240, 240, 540, 540 }, "",
         TextColour::Default },
-    ControlRow {
-        "picIcon", ControlKind::PictureBox, { 240, 240, 540, 540 }, "", TextColour::Default },
-    ControlRow { "lblDescription", ControlKind::Label, { 1050, 1125, 3165, 1170 }, nullptr,
+    ControlRow { Control::lblDescription, "lblDescription", ControlKind::Label,
+        { 1050, 1125, 3165, 1170 }, nullptr, TextColour::Black },
+    ControlRow { Control::lblDisclaimer, "lblDisclaimer", ControlKind::Label,
+        { 255, 2625, 3630, 825 }, "警告: 本软件计算结果仅供设计者参考，用于工程前请核对。",
         TextColour::Black },
-    ControlRow { "lblDisclaimer", ControlKind::Label, { 255, 2625, 3630, 825 },
-        "警告: 本软件计算结果仅供设计者参考，用于工程前请核对。", TextColour::Black },
-    ControlRow {
-        "lblTitle", ControlKind::Label, { 1050, 240, 3885, 480 }, "Quarn", TextColour::Black },
-    ControlRow {
-        "lblVersion", ControlKind::Label, { 1050, 780, 3885, 225 }, "0.2a", TextColour::Default },
+    ControlRow { Control::lblTitle, "lblTitle", ControlKind::Label, { 1050, 240, 3885, 480 },
+        "Quarn", TextColour::Black },
+    ControlRow { Control::lblVersion, "lblVersion", ControlKind::Label, { 1050, 780, 3885, 225 },
+        "0.2a", TextColour::Default },
 };
+
+static_assert(commands::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));
+
+constexpr std::string_view NameOf(Control control)
+{
+    return commands::RowAt<ControlRow>(kControls, control).name;
+}
 
 // One stroke of the rule between the description and the disclaimer: a dark line with a light
 // one just below and to the right, so the rule looks cut into the window's face.
 struct RuleStroke
 {
-    const char *name;
+    std::string_view name;
     std::uint32_t rgb;
     int fromX; // twips
     int y; // twips

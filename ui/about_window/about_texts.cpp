@@ -1,6 +1,7 @@
 #include "ui/about_window/about_texts.h"
 
 #include "ui/contact_details.h"
+#include "ui/qt_text.h"
 
 namespace quarn::about {
 
@@ -18,8 +19,8 @@ constexpr int kSpacesBeforeContact = 22;
 
 QString description()
 {
-    return QString::fromUtf8(kDescriptionStart) + QString(kSpacesBeforeContact, u' ')
-        + QString::fromUtf8(kAboutContactLine);
+    return FromUtf8(kDescriptionStart) + QString(kSpacesBeforeContact, u' ')
+        + FromUtf8(kAboutContactLine);
 }
 
 } // namespace quarn::about

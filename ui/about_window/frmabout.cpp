@@ -3,6 +3,7 @@
 #include "ui/about_window/about_layout.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/desktop_hints.h"
+#include "ui/qt_text.h"
 #include "ui/window_font.h"
 
 #include <QEvent>
@@ -52,9 +53,9 @@ bool fits(const QLabel *label, const QFont &font)
     return wrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
 }
 
-void makeControl(const ControlRow &row, QWidget *window)
+QWidget *makeControl(const ControlRow &row, QWidget *window)
 {
-    const QString text = row.text ? QString::fromUtf8(row.text) : description();
+    const QString text = row.text ? quarn::FromUtf8(row.text) : description();
     QWidget *control = nullptr;
     switch (row.kind) {
     case ControlKind::CommandButton: {
@@ -79,19 +80,20 @@ void makeControl(const ControlRow &row, QWidget *window)
         break;
     }
     }
-    control->setObjectName(QString::fromLatin1(row.name));
+    control->setObjectName(quarn::FromUtf8(row.name));
     control->setGeometry(PixelRect(row.rect));
     if (row.colour == TextColour::Black) {
         QPalette palette = control->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         control->setPalette(palette);
     }
+    return control;
 }
 
 void makeStroke(const RuleStroke &stroke, QWidget *window)
 {
     auto *line = new QWidget(window);
-    line->setObjectName(QString::fromLatin1(stroke.name));
+    line->setObjectName(quarn::FromUtf8(stroke.name));
     line->setGeometry(pixels(stroke.fromX), pixels(stroke.y),
         pixels(stroke.toX) - pixels(stroke.fromX), stroke.thickness);
     QPalette palette = line->palette();
@@ -118,7 +120,7 @@ frmAbout::frmAbout(QWidget *mainWindow)
     // While the About window is open the main window is hidden, so this is the program's only
     // visible window; its closing must never count as the last window closing.
     setAttribute(Qt::WA_QuitOnClose, false);
-    setWindowTitle(QString::fromUtf8(kLaidOutCaption));
+    setWindowTitle(quarn::FromUtf8(kLaidOutCaption));
     setGeometry(PixelRect(kClientArea));
     setFixedSize(size());
     buildControls();
@@ -143,20 +145,20 @@ void frmAbout::buildControls()
 {
     registerAboutIcon();
     for (const ControlRow &row : kControls)
-        makeControl(row, this);
+        controls_[static_cast<std::size_t>(row.control)] = makeControl(row, this);
     for (const RuleStroke &stroke : kRule)
         makeStroke(stroke, this);
-    auto *ok = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    auto *ok = control<QPushButton>(Control::cmdOK);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void frmAbout::load()
 {
-    setWindowTitle(QString::fromUtf8(kCaption));
-    findChild<QLabel *>(QStringLiteral("lblVersion"))
-        ->setText(QString::fromUtf8(kVersionPrefix) + QString::fromUtf8(kVersion));
-    findChild<QLabel *>(QStringLiteral("lblTitle"))->setText(QString::fromUtf8(kTitle));
+    setWindowTitle(quarn::FromUtf8(kCaption));
+    control<QLabel>(Control::lblVersion)
+        ->setText(quarn::FromUtf8(kVersionPrefix) + quarn::FromUtf8(kVersion));
+    control<QLabel>(Control::lblTitle)->setText(quarn::FromUtf8(kTitle));
 }
 
 // Every label is set in the window's font. The boxes are fixed by the layout, while faces differ

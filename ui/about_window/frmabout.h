@@ -4,6 +4,11 @@
 #include <QDialog>
 #include <QPointer>
 
+#include <array>
+#include <cstddef>
+
+#include "ui/about_window/about_layout.h"
+
 class frmAbout : public QDialog
 {
     Q_OBJECT
@@ -25,5 +30,12 @@ private:
     void load();
     void fitLabelTexts();
 
+    // The control built for a row of the layout.
+    template <class T> T *control(quarn::about::Control which) const
+    {
+        return static_cast<T *>(controls_[static_cast<std::size_t>(which)]);
+    }
+
     QPointer<QWidget> mainWindow_;
+    std::array<QWidget *, quarn::about::kControls.size()> controls_ {};
 };
