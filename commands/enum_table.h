@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <span>
+#include <string_view>
 
 namespace quarn::commands {
 
@@ -17,11 +18,26 @@ template <auto member, class Row> constexpr bool RowsInEnumerationOrder(std::spa
     return true;
 }
 
-// The row of an enumerator in a table that passes RowsInEnumerationOrder.
-template <class Row, class Enumeration>
-constexpr const Row &RowAt(std::span<const Row> rows, Enumeration which)
+// The table an enumeration indexes, named where the table is written:
+//     template <> struct TableOf<Field> { static constexpr const auto &rows = kFields; };
+template <class Enumeration> struct TableOf;
+
+template <class Enumeration>
+concept IndexesTable = requires
 {
-    return rows[static_cast<std::size_t>(which)];
+    TableOf<Enumeration>::rows;
+};
+
+// The row of an enumerator, in a table that passes RowsInEnumerationOrder.
+template <IndexesTable Enumeration> constexpr const auto &RowOf(Enumeration which)
+{
+    return TableOf<Enumeration>::rows[static_cast<std::size_t>(which)];
+}
+
+// The name the enumerator's control is laid out under.
+template <IndexesTable Enumeration> constexpr std::string_view NameOf(Enumeration which)
+{
+    return RowOf(which).name;
 }
 
 } // namespace quarn::commands

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "commands/enum_table.h"
+#include "commands/window_controls.h"
 
 namespace quarn::commands {
 
@@ -15,15 +16,37 @@ const FieldRow *FindField(std::string_view name)
     return row == kFields.end() ? nullptr : &*row;
 }
 
-std::string MessageNameOf(Field field)
+namespace {
+
+enum class Reader { Message, ScreenReader };
+
+// A message tells the two lists of a bar set, and the two "As(mm2)" fields, apart by words around
+// the caption; a screen reader, which reads the field in its place on the window, takes only what
+// follows the caption, after a space.
+std::string NameFor(Field field, Reader reader)
 {
     const FieldRow &row = RowOf(field);
-    if (row.caption == kNoCaption)
-        return std::string(row.name);
-    std::string name(row.messageBefore);
-    name.append(kCaptionTexts[static_cast<std::size_t>(row.caption)]);
+    if (!row.caption)
+        return std::string(reader == Reader::Message ? row.name : RowOf(Frame::Frame1).caption);
+    const bool spoken = reader == Reader::ScreenReader;
+    std::string name(spoken ? std::string_view() : row.messageBefore);
+    name.append(RowOf(*row.caption).text);
+    if (spoken && !row.messageAfter.empty())
+        name.append(" ");
     name.append(row.messageAfter);
     return name;
+}
+
+} // namespace
+
+std::string MessageNameOf(Field field)
+{
+    return NameFor(field, Reader::Message);
+}
+
+std::string SpokenNameOf(Field field)
+{
+    return NameFor(field, Reader::ScreenReader);
 }
 
 } // namespace quarn::commands

@@ -6,8 +6,12 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "commands/enum_table.h"
+#include "commands/window_captions.h"
 
 namespace quarn::commands {
 
@@ -52,29 +56,15 @@ enum class Field : int {
 
 inline constexpr std::size_t kFieldCount = static_cast<std::size_t>(Field::jss) + 1;
 
-// The caption fields Text1_0 … Text1_25: their names and the texts they hold.
-inline constexpr std::size_t kCaptionCount = 26;
-inline constexpr std::array<std::string_view, kCaptionCount> kCaptionNames { "Text1_0", "Text1_1",
-    "Text1_2", "Text1_3", "Text1_4", "Text1_5", "Text1_6", "Text1_7", "Text1_8", "Text1_9",
-    "Text1_10", "Text1_11", "Text1_12", "Text1_13", "Text1_14", "Text1_15", "Text1_16", "Text1_17",
-    "Text1_18", "Text1_19", "Text1_20", "Text1_21", "Text1_22", "Text1_23", "Text1_24",
-    "Text1_25" };
-// "雨逢" in Text1_3 stands as laid out.
-inline constexpr std::array<std::string_view, kCaptionCount> kCaptionTexts { "雨篷恒荷载(kn/m2)",
-    "雨篷活荷载(kn/m2)", "雨篷出挑长度(m)", "雨逢板厚度(mm)", "集中荷载(kn)", "混凝土强度",
-    "钢筋等级", "保护层厚(mm)", "弯矩M(knm)", "剪力V(kn)", "配筋AS(mm2)", "理论最小配筋率%",
-    "实际配筋率%", "雨篷梁高h(mm)", "雨篷梁宽b(mm)", "雨篷梁跨度(m)", "梁上荷载(kn/m)",
-    "跨中弯矩M(kn m)", "配筋面积AS(mm2)", "保护层厚度(mm)", "实际配筋率(%)", "实配钢筋", "@",
-    "As(mm2)", "实配钢筋", "As(mm2)" };
-
-inline constexpr int kNoCaption = -1;
+// A field without a caption field beside it.
+inline constexpr std::optional<Caption> kNoCaption = std::nullopt;
 
 struct FieldRow
 {
     Field field;
     std::string_view name;
-    // The index of the caption field to its left, or kNoCaption.
-    int caption;
+    // The caption field to its left, or kNoCaption.
+    std::optional<Caption> caption;
     std::string_view firstText;
     // Two lists of a bar set share one caption, and "As(mm2)" stands twice: a message says
     // which field it means by putting these around the caption.
@@ -84,46 +74,41 @@ struct FieldRow
 
 // clang-format off
 inline constexpr std::array<FieldRow, kFieldCount> kFields { {
-    { Field::Texthengz, "Texthengz", 0,  "5" },
-    { Field::Texthuoz,  "Texthuoz",  1,  "3" },
-    { Field::Textlen,   "Textlen",   2,  "1.5" },
-    { Field::Texthd,    "Texthd",    3,  "150" },
-    { Field::Textjz,    "Textjz",    4,  "0.5" },
-    { Field::Combo1,    "Combo1",    5,  "C20" },
-    { Field::Combo2,    "Combo2",    6,  "HPB235" },
-    { Field::Textbhc,   "Textbhc",   7,  "20" },
-    { Field::Text6,     "Text6",     8,  "" },
-    { Field::Text7,     "Text7",     9,  "" },
-    { Field::Textas,    "Textas",    10, "" },
-    { Field::Textro,    "Textro",    11, "0.2" },
-    { Field::Text10,    "Text10",    23, "283" },
-    { Field::Textjspjl, "Textjspjl", 12, "0.43" },
-    { Field::Combo7,    "Combo7",    21, "6",   "板", "直径(mm)" },
-    { Field::Combo6,    "Combo6",    21, "100", "板", "间距(mm)" },
-    { Field::Combo3,    "Combo3",    14, "200" },
-    { Field::Combo4,    "Combo4",    13, "200" },
-    { Field::Text2,     "Text2",     15, "2" },
-    { Field::Text8,     "Text8",     19, "25" },
-    { Field::Text4,     "Text4",     16, "5" },
-    { Field::Text3,     "Text3",     17, "" },
-    { Field::Text5,     "Text5",     18, "" },
-    { Field::Combo8,    "Combo8",    24, "2",   "梁", "根数" },
-    { Field::Combo5,    "Combo5",    24, "12",  "梁", "直径(mm)" },
-    { Field::Text11,    "Text11",    25, "226", "梁实配钢筋面积" },
-    { Field::Text9,     "Text9",     20, "" },
-    { Field::jss,       "jss",       kNoCaption, "" },
+    { Field::Texthengz, "Texthengz", Caption::Text1_0,   "5" },
+    { Field::Texthuoz,  "Texthuoz",  Caption::Text1_1,   "3" },
+    { Field::Textlen,   "Textlen",   Caption::Text1_2,   "1.5" },
+    { Field::Texthd,    "Texthd",    Caption::Text1_3,   "150" },
+    { Field::Textjz,    "Textjz",    Caption::Text1_4,   "0.5" },
+    { Field::Combo1,    "Combo1",    Caption::Text1_5,   "C20" },
+    { Field::Combo2,    "Combo2",    Caption::Text1_6,   "HPB235" },
+    { Field::Textbhc,   "Textbhc",   Caption::Text1_7,   "20" },
+    { Field::Text6,     "Text6",     Caption::Text1_8,   "" },
+    { Field::Text7,     "Text7",     Caption::Text1_9,   "" },
+    { Field::Textas,    "Textas",    Caption::Text1_10,  "" },
+    { Field::Textro,    "Textro",    Caption::Text1_11,  "0.2" },
+    { Field::Text10,    "Text10",    Caption::Text1_23,  "283" },
+    { Field::Textjspjl, "Textjspjl", Caption::Text1_12,  "0.43" },
+    { Field::Combo7,    "Combo7",    Caption::Text1_21,  "6",   "板", "直径(mm)" },
+    { Field::Combo6,    "Combo6",    Caption::Text1_21,  "100", "板", "间距(mm)" },
+    { Field::Combo3,    "Combo3",    Caption::Text1_14,  "200" },
+    { Field::Combo4,    "Combo4",    Caption::Text1_13,  "200" },
+    { Field::Text2,     "Text2",     Caption::Text1_15,  "2" },
+    { Field::Text8,     "Text8",     Caption::Text1_19,  "25" },
+    { Field::Text4,     "Text4",     Caption::Text1_16,  "5" },
+    { Field::Text3,     "Text3",     Caption::Text1_17,  "" },
+    { Field::Text5,     "Text5",     Caption::Text1_18,  "" },
+    { Field::Combo8,    "Combo8",    Caption::Text1_24,  "2",   "梁", "根数" },
+    { Field::Combo5,    "Combo5",    Caption::Text1_24,  "12",  "梁", "直径(mm)" },
+    { Field::Text11,    "Text11",    Caption::Text1_25,  "226", "梁实配钢筋面积" },
+    { Field::Text9,     "Text9",     Caption::Text1_20,  "" },
+    { Field::jss,       "jss",       kNoCaption,         "" },
 } };
 // clang-format on
 
-constexpr const FieldRow &RowOf(Field field)
+template <> struct TableOf<Field>
 {
-    return kFields[static_cast<std::size_t>(field)];
-}
-
-constexpr std::string_view NameOf(Field field)
-{
-    return RowOf(field).name;
-}
+    static constexpr const auto &rows = kFields;
+};
 
 constexpr std::string_view FirstTextOf(Field field)
 {
@@ -135,7 +120,13 @@ constexpr std::string_view FirstTextOf(Field field)
 const FieldRow *FindField(std::string_view name);
 
 // How a message names the field: its caption as laid out, with what tells two fields under one
-// caption apart. A field without a caption is named by its control name.
+// caption apart around it ("板实配钢筋直径(mm)"). The calculation sheet, which has no caption
+// field, is named by its control name.
 std::string MessageNameOf(Field field);
+
+// What a screen reader calls the field: the caption beside it as laid out ("雨篷恒荷载(kn/m2)"),
+// and for the lists of a bar set what each holds after a space ("实配钢筋 直径(mm)"); the
+// calculation sheet is named by the frame it stands in ("计算书").
+std::string SpokenNameOf(Field field);
 
 } // namespace quarn::commands

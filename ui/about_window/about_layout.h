@@ -53,11 +53,6 @@ inline constexpr std::array kControls {
 
 static_assert(commands::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));
 
-constexpr std::string_view NameOf(Control control)
-{
-    return commands::RowAt<ControlRow>(kControls, control).name;
-}
-
 // One stroke of the rule between the description and the disclaimer: a dark line with a light
 // one just below and to the right, so the rule looks cut into the window's face.
 struct RuleStroke

@@ -2,9 +2,11 @@
 // and everything it shows when the window opens.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "ui/main_window/control_id.h"
 #include "ui/twips.h"
 
 namespace quarn::main_window {
@@ -32,11 +34,11 @@ enum class ColourRole {
 
 struct ControlRow
 {
-    std::string_view name;
+    ControlId id;
     ControlKind kind;
     // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
     // own top-left corner.
-    std::string_view parent;
+    std::optional<commands::Frame> parent;
     // In twips, each a whole number of pixels (the table checks it when it compiles).
     TwipsRect rect;
     // The text of a box or list, the caption of a frame or button.
@@ -49,11 +51,5 @@ struct ControlRow
 
 // Every control of the window, frames before the controls they hold.
 std::span<const ControlRow> Controls();
-// The row of the named control, or nullptr.
-const ControlRow *FindControl(std::string_view name);
-
-// The caption fields Text1_0 … Text1_22 are drawn flat when the window loads; the last three
-// keep the sunken text-box look.
-inline constexpr int kFlatCaptionCount = 23;
 
 } // namespace quarn::main_window

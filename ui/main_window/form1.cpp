@@ -40,19 +40,19 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     setFont(MainWindowFont());
     auto *client = new ClientArea(this);
     setCentralWidget(client);
-    BuildControls(client);
-    BuildMenus(MakeMenuBar(*this));
-    ApplyTabOrder(client);
-    port_ = std::make_unique<WidgetPort>(*this, messages_);
+    widgets_.controls = BuildControls(client);
+    widgets_.menuItems = BuildMenus(MakeMenuBar(*this));
+    ApplyTabOrder(widgets_);
+    port_ = std::make_unique<WidgetPort>(*this, widgets_, messages_);
     connectCommands();
     load();
-    NarrowWhereTextsWouldNotFit(*client);
-    NameFieldsForScreenReaders(*client);
+    NarrowWhereTextsWouldNotFit(widgets_);
+    NameFieldsForScreenReaders(widgets_);
     new TextFromStart(*client);
 
     resize(pixels(kClientArea.width), pixels(kClientArea.height) + menuBar()->sizeHint().height());
-    control<QWidget>(commands::Field::Texthengz)->setFocus();
-    installInputRules(*this, *port_);
+    widgets_.control(commands::Field::Texthengz)->setFocus();
+    installInputRules(widgets_, *port_);
 }
 
 Form1::~Form1()
@@ -67,12 +67,14 @@ QString Form1::sheetText() const
     return sheet()->sheetText();
 }
 
-// Before the window is first shown, the caption fields Text1_0 … Text1_22 are drawn flat, without
-// a border, on button face, so that they read as labels; the last three stay sunken and white.
+// Before the window is first shown, the caption fields that take the label look are drawn flat,
+// without a border, on button face, so that they read as labels; the others stay sunken and white.
 void Form1::load()
 {
-    for (int index = 0; index < kFlatCaptionCount; ++index) {
-        auto *caption = control<QLineEdit>(commands::kCaptionNames[index].data());
+    for (const commands::CaptionRow &row : commands::kCaptions) {
+        if (row.look != commands::CaptionLook::Label)
+            continue;
+        auto *caption = control<QLineEdit>(row.caption);
         caption->setFrame(false);
         PaintBackground(caption, ColourRole::ButtonFace);
     }
@@ -80,32 +82,35 @@ void Form1::load()
 
 void Form1::connectCommands()
 {
-    // A button and a menu item run the same command; only the button takes the focus first.
-    static constexpr std::pair<const char *, void (Form1::*)()> kCommands[] = {
-        { "Command1", &Form1::calculate },
-        { "mnujs", &Form1::calculate },
-        { "Command2", &Form1::clear },
-        { "mnurnw", &Form1::clear },
-        { "mnuext", &Form1::exitWithConfirmation },
-        { "mnuabt", &Form1::showAbout },
-        { "mnuad", &Form1::showAuthor },
-    };
-    for (const auto &[source, command] : kCommands) {
-        if (auto *button = control<QAbstractButton>(source))
-            connect(button, &QAbstractButton::clicked, this, command);
-        else
-            connect(control<QAction>(source), &QAction::triggered, this, command);
+    for (const CommandRow &row : kCommands) {
+        const auto runCommand = [this, command = row.command] { run(command); };
+        if (row.button)
+            connect(
+                control<QAbstractButton>(*row.button), &QAbstractButton::clicked, this, runCommand);
+        if (row.menuItem)
+            connect(action(*row.menuItem), &QAction::triggered, this, runCommand);
     }
 }
 
-void Form1::calculate()
+void Form1::run(Command command)
 {
-    commands::Calculate(*port_);
-}
-
-void Form1::clear()
-{
-    commands::Clear(*port_);
+    switch (command) {
+    case Command::Calculate:
+        commands::Calculate(*port_);
+        return;
+    case Command::Clear:
+        commands::Clear(*port_);
+        return;
+    case Command::Exit:
+        exitWithConfirmation();
+        return;
+    case Command::About:
+        showAbout();
+        return;
+    case Command::Author:
+        port_->showMessage(kAuthorMessage, commands::kAuthorTitle, MessageButtons::Ok);
+        return;
+    }
 }
 
 void Form1::exitWithConfirmation()
@@ -138,11 +143,6 @@ void Form1::showEvent(QShowEvent *event)
     if (focusBeforeAbout_)
         focusBeforeAbout_->setFocus(Qt::OtherFocusReason);
     focusBeforeAbout_ = nullptr;
-}
-
-void Form1::showAuthor()
-{
-    port_->showMessage(kAuthorMessage, commands::kAuthorTitle, MessageButtons::Ok);
 }
 
 SheetBox *Form1::sheet() const

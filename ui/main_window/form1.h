@@ -6,9 +6,9 @@
 #include <QString>
 
 #include <memory>
-#include <string_view>
 
-#include "commands/window_fields.h"
+#include "ui/main_window/command_table.h"
+#include "ui/main_window/window_widgets.h"
 
 namespace quarn {
 class MessageService;
@@ -32,12 +32,14 @@ public:
     {
         return findChild<T *>(QString::fromLatin1(name));
     }
-    // A field's control, for example control<QLineEdit>(Field::Texthengz).
-    template <class T> T *control(quarn::commands::Field field) const
+    // A control as built, for example control<QLineEdit>(Field::Texthengz); nullptr when it is
+    // not of that kind.
+    template <class T> T *control(quarn::main_window::ControlId id) const
     {
-        const std::string_view name = quarn::commands::NameOf(field);
-        return findChild<T *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        return widgets_.control<T>(id);
     }
+    // The action of a menu title or item.
+    QAction *action(quarn::main_window::MenuItem item) const { return widgets_.action(item); }
 
     // The service that shows the window's message boxes.
     quarn::MessageService &messages() const { return messages_; }
@@ -51,18 +53,17 @@ protected:
 private:
     void load();
     void connectCommands();
-
-    // The commands of the buttons and the menu.
-    void calculate();
-    void clear();
+    // Runs a command of the buttons and the menu.
+    void run(quarn::main_window::Command command);
     void exitWithConfirmation();
     void showAbout();
-    void showAuthor();
 
     quarn::main_window::SheetBox *sheet() const;
 
     std::unique_ptr<quarn::MessageService> ownedMessages_;
     quarn::MessageService &messages_;
+    // Every control and menu item, as the builder made them.
+    quarn::main_window::WindowWidgets widgets_;
     // The commands read and write the fields through it.
     std::unique_ptr<quarn::main_window::WidgetPort> port_;
     // The control that had the focus when the About window replaced this one.

@@ -1,47 +1,40 @@
 #include "ui/main_window/tab_order.h"
 
-#include "commands/window_fields.h"
+#include <iterator>
 
 namespace quarn::main_window {
 namespace {
 
 using enum commands::Field;
-
-// Fields and caption fields by the names of the field table, so that a misspelt one does not
-// compile; the frames and buttons by their own names.
-constexpr std::string_view Name(commands::Field field)
-{
-    return commands::NameOf(field);
-}
-
-constexpr std::string_view Caption(std::size_t index)
-{
-    return commands::kCaptionNames[index];
-}
+using enum commands::Caption;
+using enum commands::Button;
+using enum commands::Frame;
 
 // The slab inputs come first, then the Calculate button and the slab results, and only then the
 // caption fields; the concentrated load sits between the captions of the two input columns.
 // clang-format off
-constexpr std::string_view kTabOrder[] = {
-    Name(Texthengz), Name(Texthuoz), Name(Textlen), Name(Texthd), Name(Combo1), Name(Combo2),  //  0– 5
-    Name(Textbhc), "Command1", Name(Text6), Name(Text7), Name(Textas), Name(Textro),          //  6–11
-    Name(Textjspjl), "Command2",                                                               // 12–13
-    Caption(0), Caption(1), Caption(2), Caption(3),                                            // 14–17
-    Name(Textjz),                                                                              // 18
-    Caption(4), Caption(5), Caption(6), Caption(7), Caption(8), Caption(9), Caption(10),       // 19–25
-    Caption(11), Caption(12),                                                                  // 26–27
-    "Frame1", Name(jss), "Frame2",                                                             // 28–30
-    Caption(13), Caption(14), Name(Combo4), Name(Combo3), Caption(15), Name(Text2),            // 31–36
-    Caption(17), Name(Text3), Caption(16), Name(Text4), Caption(18), Name(Text5),              // 37–42
-    Caption(19), Name(Text8), Caption(20), Name(Text9),                                        // 43–46
-    Caption(21), Caption(22), Name(Combo6), Caption(23), Name(Text10), Name(Combo7),           // 47–52
-    Caption(24), Name(Combo5), Name(Combo8), Caption(25), Name(Text11),                        // 53–57
+constexpr ControlId kTabOrder[] = {
+    Texthengz, Texthuoz, Textlen, Texthd, Combo1, Combo2,                  //  0– 5
+    Textbhc, Command1, Text6, Text7, Textas, Textro,                       //  6–11
+    Textjspjl, Command2,                                                   // 12–13
+    Text1_0, Text1_1, Text1_2, Text1_3,                                    // 14–17
+    Textjz,                                                                // 18
+    Text1_4, Text1_5, Text1_6, Text1_7, Text1_8, Text1_9, Text1_10,        // 19–25
+    Text1_11, Text1_12,                                                    // 26–27
+    Frame1, jss, Frame2,                                                   // 28–30
+    Text1_13, Text1_14, Combo4, Combo3, Text1_15, Text2,                   // 31–36
+    Text1_17, Text3, Text1_16, Text4, Text1_18, Text5,                     // 37–42
+    Text1_19, Text8, Text1_20, Text9,                                      // 43–46
+    Text1_21, Text1_22, Combo6, Text1_23, Text10, Combo7,                  // 47–52
+    Text1_24, Combo5, Combo8, Text1_25, Text11,                            // 53–57
 };
 // clang-format on
+// Every control of the window has its tab position.
+static_assert(std::size(kTabOrder) == kControlCount);
 
 } // namespace
 
-std::span<const std::string_view> TabOrder()
+std::span<const ControlId> TabOrder()
 {
     return kTabOrder;
 }

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <span>
-#include <string_view>
+
+#include "ui/main_window/control_id.h"
 
 namespace quarn::main_window {
 
 // Every control by its tab position, 0 to 57. The two frames hold positions 28 and 30 but never
 // take the focus, so Tab passes over them; after the last control it starts again at the first.
-std::span<const std::string_view> TabOrder();
+std::span<const ControlId> TabOrder();
 
 } // namespace quarn::main_window

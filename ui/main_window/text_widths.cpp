@@ -67,7 +67,7 @@ int TextRoom(const QWidget &box)
     return contents.width() - 2 * kInnerMargin;
 }
 
-void NarrowWhereTextsWouldNotFit(QWidget &client)
+void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets)
 {
     for (const ControlRow &row : Controls()) {
         if (row.kind != ControlKind::TextBox)
@@ -75,7 +75,7 @@ void NarrowWhereTextsWouldNotFit(QWidget &client)
         QStringList texts { FromUtf8(row.firstText) };
         if (row.readOnly)
             texts << QString::fromLatin1(kWidestResult);
-        narrowToHold(*client.findChild<QLineEdit *>(FromUtf8(row.name)), texts);
+        narrowToHold(*widgets.control<QLineEdit>(row.id), texts);
     }
 }
 

@@ -1,7 +1,7 @@
 // Narrower letters for the text boxes whose texts would not show whole in the window's font.
 #pragma once
 
-class QWidget;
+#include "ui/main_window/window_widgets.h"
 
 namespace quarn::main_window {
 
@@ -9,7 +9,7 @@ namespace quarn::main_window {
 // seven significant digits, would not show whole in the window's font is set in a narrower width
 // of the same face, the widest of 95, 90, 85 and 80 per cent that holds it, so that no digit of a
 // result and no character of a caption is ever cut off or scrolled out of sight.
-void NarrowWhereTextsWouldNotFit(QWidget &client);
+void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets);
 
 // The width a single-line box gives its text: the style's contents rectangle less the text
 // margins and the two pixels the box keeps free on each side.

@@ -12,21 +12,15 @@ namespace quarn::main_window {
 
 using commands::Field;
 
-WidgetPort::WidgetPort(QWidget &window, MessageService &messages)
+WidgetPort::WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageService &messages)
     : window_(window)
     , messages_(messages)
-{
-    for (const commands::FieldRow &row : commands::kFields) {
-        QWidget *control = window.findChild<QWidget *>(FromUtf8(row.name));
-        if (!control)
-            qFatal("the main window has no field %s", row.name.data());
-        controls_[static_cast<std::size_t>(row.field)] = control;
-    }
-}
+    , widgets_(widgets)
+{ }
 
 std::string WidgetPort::text(Field field) const
 {
-    QWidget *control = controls_[static_cast<std::size_t>(field)];
+    QWidget *control = widgets_.control(field);
     if (auto *box = qobject_cast<QLineEdit *>(control))
         return ToUtf8(box->text());
     if (auto *list = qobject_cast<QComboBox *>(control))
@@ -38,7 +32,7 @@ std::string WidgetPort::text(Field field) const
 
 void WidgetPort::setText(Field field, const std::string &text)
 {
-    QWidget *control = controls_[static_cast<std::size_t>(field)];
+    QWidget *control = widgets_.control(field);
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         box->setText(FromUtf8(text));
         if (box->isReadOnly())
@@ -52,7 +46,7 @@ void WidgetPort::setText(Field field, const std::string &text)
 
 void WidgetPort::setToolTip(Field field, const std::string &text)
 {
-    controls_[static_cast<std::size_t>(field)]->setToolTip(FromUtf8(text));
+    widgets_.control(field)->setToolTip(FromUtf8(text));
 }
 
 MessageAnswer WidgetPort::showMessage(

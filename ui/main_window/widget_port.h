@@ -1,9 +1,8 @@
-// The commands' port to the main window's widgets: each field is the control of its name.
+// The commands' port to the main window's widgets: each field is the control built for it.
 #pragma once
 
-#include <array>
-
 #include "commands/window_port.h"
+#include "ui/main_window/window_widgets.h"
 
 class QWidget;
 
@@ -16,9 +15,8 @@ namespace quarn::main_window {
 class WidgetPort final : public commands::WindowPort
 {
 public:
-    // The fields are looked up once, among the children of window; every field of the table
-    // must be there, so a layout that lost one stops the program here, in every build.
-    WidgetPort(QWidget &window, MessageService &messages);
+    // The fields are those the builder made on window; message boxes open over window.
+    WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageService &messages);
 
     std::string text(commands::Field field) const override;
     // A read-only result box shows a text wider than itself from its beginning, so a result's
@@ -32,7 +30,7 @@ public:
 private:
     QWidget &window_;
     MessageService &messages_;
-    std::array<QWidget *, commands::kFieldCount> controls_ {};
+    const WindowWidgets &widgets_;
 };
 
 } // namespace quarn::main_window

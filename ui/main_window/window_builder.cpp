@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
-#include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -106,33 +105,33 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent, QCompleter &placeho
     return makeCommandButton(row, parent);
 }
 
-bool isMenuTitle(std::string_view name)
+bool isMenuTitle(MenuItem item)
 {
-    return std::ranges::any_of(Menus(), [name](const MenuRow &row) { return row.parent == name; });
+    return std::ranges::any_of(Menus(), [item](const MenuRow &row) { return row.parent == item; });
 }
 
 } // namespace
 
-void BuildControls(QWidget *client)
+ControlWidgets BuildControls(QWidget *client)
 {
-    QHash<QString, QWidget *> frames;
+    ControlWidgets controls {};
     QCompleter placeholder;
     for (const ControlRow &row : Controls()) {
-        QWidget *parent = row.parent.empty() ? client : frames.value(FromUtf8(row.parent));
+        QWidget *parent = row.parent ? controls[IndexOf(*row.parent)] : client;
         QWidget *control = makeControl(row, parent, placeholder);
-        control->setObjectName(FromUtf8(row.name));
+        control->setObjectName(FromUtf8(NameOf(row.id)));
         control->setGeometry(PixelRect(row.rect));
         if (!row.tooltip.empty())
             control->setToolTip(FromUtf8(row.tooltip));
         if (row.colour != ColourRole::Window)
             PaintBackground(control, row.colour);
-        if (row.kind == ControlKind::Frame)
-            frames.insert(control->objectName(), control);
+        controls[IndexOf(row.id)] = control;
     }
     // Text2 lies on the beam frame and jss on the sheet frame; both belong to the window and
     // are drawn above the frame under them.
-    for (QWidget *frame : std::as_const(frames))
-        frame->lower();
+    for (const commands::FrameRow &frame : commands::kFrames)
+        controls[IndexOf(frame.frame)]->lower();
+    return controls;
 }
 
 // Qt reads the bar's overflow arrow, a PNG of its own, as the bar is made. The first picture Qt
@@ -148,32 +147,33 @@ QMenuBar *MakeMenuBar(QMainWindow &window)
     return bar;
 }
 
-void BuildMenus(QMenuBar *menuBar)
+MenuActions BuildMenus(QMenuBar *menuBar)
 {
-    QHash<QString, QMenu *> titles;
+    MenuActions actions {};
     for (const MenuRow &row : Menus()) {
         const QString name = FromUtf8(row.name);
         const QString caption = FromUtf8(row.caption);
-        if (isMenuTitle(row.name)) {
+        QAction *&action = actions[static_cast<std::size_t>(row.item)];
+        if (isMenuTitle(row.item)) {
             QMenu *menu = menuBar->addMenu(caption);
             menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            titles.insert(name, menu);
-            continue;
+            action = menu->menuAction();
+        } else {
+            QWidget *owner = row.parent ? actions[static_cast<std::size_t>(*row.parent)]->menu()
+                                        : static_cast<QWidget *>(menuBar);
+            action = new QAction(caption, owner);
+            owner->addAction(action);
         }
-        QWidget *owner = row.parent.empty() ? static_cast<QWidget *>(menuBar)
-                                            : titles.value(FromUtf8(row.parent));
-        auto *action = new QAction(caption, owner);
         action->setObjectName(name);
-        owner->addAction(action);
     }
+    return actions;
 }
 
-void ApplyTabOrder(QWidget *client)
+void ApplyTabOrder(const WindowWidgets &widgets)
 {
     QWidget *previous = nullptr;
-    for (std::string_view name : TabOrder()) {
-        QWidget *control = client->findChild<QWidget *>(FromUtf8(name));
+    for (const ControlId id : TabOrder()) {
+        QWidget *control = widgets.control(id);
         if (control->focusPolicy() == Qt::NoFocus)
             continue;
         if (previous)

@@ -11,7 +11,6 @@
 #include "ui/main_window/input_rules/filtered_fields.h"
 #include "ui/main_window/input_rules/focus_leave_guard.h"
 #include "ui/main_window/input_rules/key_filter.h"
-#include "ui/qt_text.h"
 
 namespace quarn {
 namespace {
@@ -19,14 +18,10 @@ namespace {
 using namespace input_rules;
 using commands::Field;
 
-// Every field is built from the same table the port reads, so the control is always there.
-template <typename Control> Control &Find(QWidget &window, Field field)
+// The field's control as the kind of widget the layout builds it as.
+template <typename Control> Control &Of(const main_window::WindowWidgets &widgets, Field field)
 {
-    auto *control = window.findChild<Control *>(
-        FromUtf8(commands::NameOf(field)), Qt::FindChildrenRecursively);
-    if (!control)
-        qFatal("the main window has no field %s", commands::NameOf(field).data());
-    return *control;
+    return *widgets.control<Control>(field);
 }
 
 // Both lists of a bar set run the same operation, whichever of the two is picked.
@@ -44,26 +39,26 @@ constexpr BarSet kBarSets[] = {
 
 } // namespace
 
-void installInputRules(QWidget &window, commands::WindowPort &port)
+void installInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port)
 {
     for (const FilteredField &filtered : kFilteredFields)
-        new KeyFilter(Find<QLineEdit>(window, filtered.field), filtered.keys);
+        new KeyFilter(Of<QLineEdit>(widgets, filtered.field), filtered.keys);
 
     for (const commands::GradeList &grades : commands::kGradeLists)
-        new FocusLeaveGuard(Find<QComboBox>(window, grades.list),
+        new FocusLeaveGuard(Of<QComboBox>(widgets, grades.list),
             [&port, &grades] { return commands::GradeCheck(port, grades); });
 
     // The thickness is rewritten before the control that receives the focus acts, so a click on
     // Calculate straight from the length calculates with the derived thickness.
-    new FocusLeaveGuard(Find<QLineEdit>(window, Field::Textlen), [&port] {
+    new FocusLeaveGuard(Of<QLineEdit>(widgets, Field::Textlen), [&port] {
         commands::ThicknessFromLength(port);
         return true;
     });
 
     for (const BarSet &set : kBarSets) {
         const auto run = [&port, operation = set.operation] { operation(port); };
-        new EntryPick(Find<QComboBox>(window, set.first), run);
-        new EntryPick(Find<QComboBox>(window, set.second), run);
+        new EntryPick(Of<QComboBox>(widgets, set.first), run);
+        new EntryPick(Of<QComboBox>(widgets, set.second), run);
     }
 }
 

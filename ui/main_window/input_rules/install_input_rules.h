@@ -1,7 +1,7 @@
 // Puts the input rules and the bar-set picks on the controls of the main window.
 #pragma once
 
-class QWidget;
+#include "ui/main_window/window_widgets.h"
 
 namespace quarn::commands {
 class WindowPort;
@@ -13,6 +13,6 @@ namespace quarn {
 // that follows Textlen, and the provided steel on picks in Combo7 and Combo6 (slab) and Combo8
 // and Combo5 (beam). The rules live as long as their controls; port must outlive the window's
 // controls.
-void installInputRules(QWidget &window, commands::WindowPort &port);
+void installInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port);
 
 } // namespace quarn

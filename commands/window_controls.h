@@ -1,0 +1,54 @@
+// The main window's buttons and frames as typed tables, like its fields: the name each is laid
+// out under and the caption it shows.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "commands/enum_table.h"
+
+namespace quarn::commands {
+
+// The buttons and frames keep their control names.
+enum class Button : int { Command1, Command2 };
+enum class Frame : int { Frame1, Frame2 };
+
+struct ButtonRow
+{
+    Button button;
+    std::string_view name;
+    std::string_view caption;
+};
+
+struct FrameRow
+{
+    Frame frame;
+    std::string_view name;
+    std::string_view caption;
+};
+
+inline constexpr std::array<ButtonRow, 2> kButtons { {
+    { Button::Command1, "Command1", "计算" },
+    { Button::Command2, "Command2", "清空结果" },
+} };
+static_assert(RowsInEnumerationOrder<&ButtonRow::button, ButtonRow>(kButtons));
+
+// Frame1 holds the calculation sheet, Frame2 the beam.
+inline constexpr std::array<FrameRow, 2> kFrames { {
+    { Frame::Frame1, "Frame1", "计算书" },
+    { Frame::Frame2, "Frame2", "雨篷梁计算" },
+} };
+static_assert(RowsInEnumerationOrder<&FrameRow::frame, FrameRow>(kFrames));
+
+template <> struct TableOf<Button>
+{
+    static constexpr const auto &rows = kButtons;
+};
+
+template <> struct TableOf<Frame>
+{
+    static constexpr const auto &rows = kFrames;
+};
+
+} // namespace quarn::commands

@@ -1,0 +1,38 @@
+// A control of the main window by its type: a field, a caption field, a button or a frame. Each
+// kind names its controls in its own table, so a misspelt control does not compile.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <variant>
+
+#include "commands/window_captions.h"
+#include "commands/window_controls.h"
+#include "commands/window_fields.h"
+
+namespace quarn::main_window {
+
+using ControlId
+    = std::variant<commands::Field, commands::Caption, commands::Button, commands::Frame>;
+
+inline constexpr std::size_t kControlCount = commands::kFieldCount + commands::kCaptionCount
+    + commands::kButtons.size() + commands::kFrames.size();
+
+// The name the control is laid out under.
+constexpr std::string_view NameOf(ControlId id)
+{
+    return std::visit([](auto which) { return commands::NameOf(which); }, id);
+}
+
+// The control's place among all kControlCount: the fields first, then the caption fields, the
+// buttons and the frames.
+constexpr std::size_t IndexOf(ControlId id)
+{
+    constexpr std::size_t kStarts[]
+        = { 0, commands::kFieldCount, commands::kFieldCount + commands::kCaptionCount,
+              commands::kFieldCount + commands::kCaptionCount + commands::kButtons.size() };
+    return kStarts[id.index()]
+        + std::visit([](auto which) { return static_cast<std::size_t>(which); }, id);
+}
+
+} // namespace quarn::main_window
