@@ -11,6 +11,9 @@
 #include "ui/main_window/form1.h"
 #include "ui/message_service.h"
 
+using quarn::commands::Button;
+using quarn::commands::Field;
+
 namespace quarn::bench {
 namespace {
 
@@ -41,12 +44,15 @@ public:
     }
 
     // A real click: the focus moves to the button before its command runs.
-    void click(const char *button)
+    void click(quarn::commands::Button button)
     {
         QTest::mouseClick(window_.control<QAbstractButton>(button), Qt::LeftButton);
     }
 
-    QString text(const char *field) const { return window_.control<QLineEdit>(field)->text(); }
+    QString text(quarn::commands::Field field) const
+    {
+        return window_.control<QLineEdit>(field)->text();
+    }
     int boxesShown() const { return messages_.shown; }
 
 private:
@@ -56,7 +62,7 @@ private:
 
 // The event loop's turn between two clicks, where the fields written by the last command are
 // repainted. It runs outside the timed part.
-void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, const char *button)
+void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, quarn::commands::Button button)
 {
     state.PauseTiming();
     window.click(button);
@@ -65,7 +71,7 @@ void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, const char *
 }
 
 void CheckOutcome(
-    benchmark::State &state, const OpenWindow &window, const char *field, const QString &expected)
+    benchmark::State &state, const OpenWindow &window, Field field, const QString &expected)
 {
     if (window.boxesShown() != 0)
         state.SkipWithError("a message box was shown: the defaults no longer calculate cleanly");
@@ -77,10 +83,10 @@ void CalculateCommand(benchmark::State &state)
 {
     OpenWindow window;
     for (auto _ : state) {
-        IdleBetweenClicks(state, window, "Command2"); // Clear lets Calculate run again
-        window.click("Command1");
+        IdleBetweenClicks(state, window, Button::Command2); // Clear lets Calculate run again
+        window.click(Button::Command1);
     }
-    CheckOutcome(state, window, "Text6", QStringLiteral("12.225"));
+    CheckOutcome(state, window, Field::Text6, QStringLiteral("12.225"));
 }
 BENCHMARK(CalculateCommand)->Unit(benchmark::kMicrosecond);
 
@@ -89,11 +95,11 @@ void CalculateCommandRepainted(benchmark::State &state)
 {
     OpenWindow window;
     for (auto _ : state) {
-        IdleBetweenClicks(state, window, "Command2");
-        window.click("Command1");
+        IdleBetweenClicks(state, window, Button::Command2);
+        window.click(Button::Command1);
         QApplication::processEvents();
     }
-    CheckOutcome(state, window, "Text6", QStringLiteral("12.225"));
+    CheckOutcome(state, window, Field::Text6, QStringLiteral("12.225"));
 }
 BENCHMARK(CalculateCommandRepainted)->Unit(benchmark::kMicrosecond);
 
@@ -101,10 +107,10 @@ void ClearCommand(benchmark::State &state)
 {
     OpenWindow window;
     for (auto _ : state) {
-        IdleBetweenClicks(state, window, "Command1"); // results to clear
-        window.click("Command2");
+        IdleBetweenClicks(state, window, Button::Command1); // results to clear
+        window.click(Button::Command2);
     }
-    CheckOutcome(state, window, "Text6", QString());
+    CheckOutcome(state, window, Field::Text6, QString());
 }
 BENCHMARK(ClearCommand)->Unit(benchmark::kMicrosecond);
 

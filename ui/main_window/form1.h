@@ -26,12 +26,6 @@ public:
     explicit Form1(QWidget *parent = nullptr, quarn::MessageService *messages = nullptr);
     ~Form1() override;
 
-    // A control by its name, for example control<QLineEdit>("Texthengz"); nullptr when there is
-    // no control of that name and kind.
-    template <class T> T *control(const char *name) const
-    {
-        return findChild<T *>(QString::fromLatin1(name));
-    }
     // A control as built, for example control<QLineEdit>(Field::Texthengz); nullptr when it is
     // not of that kind.
     template <class T> T *control(quarn::main_window::ControlId id) const

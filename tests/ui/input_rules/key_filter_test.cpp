@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "tests/ui/input_rules/user_input.h"
+#include "tests/ui/helpers/user_input.h"
 
 using namespace quarn::testing;
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "tests/ui/input_rules/user_input.h"
+#include "tests/ui/helpers/user_input.h"
 
 using namespace quarn;
 using namespace quarn::testing;

@@ -16,8 +16,8 @@
 #include <QTest>
 #include <QTextLayout>
 
-#include "tests/ui/input_rules/user_input.h"
-#include "tests/ui/main_window/window_fields.h"
+#include "tests/ui/helpers/user_input.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/about_window/frmabout.h"
 
 using namespace quarn::testing;

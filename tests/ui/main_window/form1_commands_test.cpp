@@ -9,9 +9,11 @@
 #include <QRegularExpression>
 #include <QTest>
 
-#include "scripted_messages.h"
+#include "tests/ui/helpers/default_sheet.h"
+#include "tests/ui/helpers/run_command.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
-#include "window_fields.h"
 
 using namespace quarn;
 using namespace quarn::testing;
@@ -41,16 +43,8 @@ private:
     ScriptedMessages messages_;
     std::unique_ptr<Form1> w_;
 
-    // A click moves the focus to the button first; a menu item leaves it where it is.
-    void run(const QString &source)
-    {
-        if (auto *button = w_->centralWidget()->findChild<QPushButton *>(source))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            w_->findChild<QAction *>(source)->trigger();
-    }
-    void calculate() { run(QStringLiteral("Command1")); }
-    void clear() { run(QStringLiteral("Command2")); }
+    void calculate() { runCommand(*w_, Command::Calculate, Through::Button); }
+    void clear() { runCommand(*w_, Command::Clear, Through::Button); }
     void edit(const Edits &edits)
     {
         for (const auto &[name, text] : edits)
@@ -69,19 +63,17 @@ private slots:
 
     void calculateOnDefaults_data()
     {
-        QTest::addColumn<QString>("source");
+        QTest::addColumn<Through>("through");
         QTest::addColumn<QString>("focusAfter");
-        QTest::newRow("button") << "Command1"
-                                << "Command1";
-        QTest::newRow("menu") << "mnujs"
-                              << "Texthuoz";
+        QTest::newRow("button") << Through::Button << "Command1";
+        QTest::newRow("menu") << Through::MenuItem << "Texthuoz";
     }
     void calculateOnDefaults()
     {
-        QFETCH(QString, source);
+        QFETCH(Through, through);
         QFETCH(QString, focusAfter);
         w_->control<QLineEdit>(Field::Texthuoz)->setFocus();
-        run(source);
+        runCommand(*w_, Command::Calculate, through);
         QCOMPARE(messages_.boxes, QList<ShownBox>());
         QCOMPARE(results(*w_),
             QStringLiteral("Text6=12.225 Text7=15.8 Textas=533.2565 Textjspjl=0.43 Textro=0.24 "
@@ -103,21 +95,23 @@ private slots:
     void secondCalculateOnlyWarns_data()
     {
         QTest::addColumn<Edits>("edits");
-        QTest::addColumn<QString>("source");
-        QTest::newRow("unchanged, button") << Edits {} << "Command1";
-        QTest::newRow("unchanged, menu") << Edits {} << "mnujs";
-        QTest::newRow("new dead load") << Edits { { Field::Texthengz, "7" } } << "Command1";
-        QTest::newRow("grade without a row") << Edits { { Field::Combo1, "C40" } } << "Command1";
-        QTest::newRow("beam span not a number") << Edits { { Field::Text2, "x" } } << "mnujs";
+        QTest::addColumn<Through>("through");
+        QTest::newRow("unchanged, button") << Edits {} << Through::Button;
+        QTest::newRow("unchanged, menu") << Edits {} << Through::MenuItem;
+        QTest::newRow("new dead load") << Edits { { Field::Texthengz, "7" } } << Through::Button;
+        QTest::newRow("grade without a row")
+            << Edits { { Field::Combo1, "C40" } } << Through::Button;
+        QTest::newRow("beam span not a number")
+            << Edits { { Field::Text2, "x" } } << Through::MenuItem;
     }
     void secondCalculateOnlyWarns()
     {
         QFETCH(Edits, edits);
-        QFETCH(QString, source);
+        QFETCH(Through, through);
         calculate();
         edit(edits);
         const QString before = windowState(*w_);
-        run(source);
+        runCommand(*w_, Command::Calculate, through);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QStringLiteral("请先清空结果！"), QStringLiteral("错误"),
                 MessageButtons::Ok, {} } }));
@@ -140,13 +134,13 @@ private slots:
 
     void clearEmptiesSlabResultsOnly_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::newRow("button") << "Command2";
-        QTest::newRow("menu") << "mnurnw";
+        QTest::addColumn<Through>("through");
+        QTest::newRow("button") << Through::Button;
+        QTest::newRow("menu") << Through::MenuItem;
     }
     void clearEmptiesSlabResultsOnly()
     {
-        QFETCH(QString, source);
+        QFETCH(Through, through);
         // HRB400 on C20: the 0.2 floor governs and the tooltip becomes "0.2%".
         setFieldText(*w_, Field::Combo2, QStringLiteral("HRB400"));
         calculate();
@@ -158,7 +152,7 @@ private slots:
                                  QRegularExpression::MultilineOption),
                 nameOf(field) + u'=');
         expected = expected.left(expected.indexOf(QStringLiteral("jss="))) + QStringLiteral("jss=");
-        run(source);
+        runCommand(*w_, Command::Clear, through);
         QCOMPARE(windowState(*w_), expected);
         QCOMPARE(fieldText(*w_, Field::Text3), QStringLiteral("11.5"));
         QCOMPARE(fieldText(*w_, Field::Text5), QStringLiteral("395.8096"));
@@ -372,7 +366,7 @@ private slots:
     {
         calculate();
         auto *sheet = w_->control<QPlainTextEdit>(Field::jss);
-        w_->control<QLineEdit>("Text1_12")->setFocus();
+        controlNamed<QLineEdit>(*w_, "Text1_12")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(focusedControl(), QStringLiteral("jss"));
         QApplication::clipboard()->clear();

@@ -11,10 +11,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "scripted_messages.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
-#include "window_fields.h"
 
+using quarn::testing::controlNamed;
 using quarn::testing::focusedControl;
 using quarn::testing::ScriptedMessages;
 
@@ -262,10 +263,11 @@ private slots:
     {
         QFETCH(int, row);
         const Expected &e = kExpected[row];
-        const auto *control = w_->control<QWidget>(e.name);
+        const auto *control = controlNamed<QWidget>(*w_, e.name);
         QVERIFY(control);
         QVERIFY2(control->inherits(e.kind), control->metaObject()->className());
-        const QWidget *parent = *e.parent ? w_->control<QWidget>(e.parent) : w_->centralWidget();
+        const QWidget *parent
+            = *e.parent ? controlNamed<QWidget>(*w_, e.parent) : w_->centralWidget();
         QCOMPARE(control->parentWidget(), parent);
         QCOMPARE(control->geometry(), e.pixels);
         QCOMPARE(shownText(control), e.firstText);
@@ -340,7 +342,7 @@ private slots:
         w_->resize(size);
         QTRY_COMPARE(w_->size(), size);
         for (const Expected &e : kExpected)
-            QCOMPARE(w_->control<QWidget>(e.name)->geometry(), e.pixels);
+            QCOMPARE(controlNamed<QWidget>(*w_, e.name)->geometry(), e.pixels);
     }
 
     // Text2 lies on the beam frame and jss on the sheet frame, and both are drawn above them.
@@ -361,7 +363,7 @@ private slots:
 
     void sheetBoxIsSelectableNotEditable()
     {
-        const auto *sheet = w_->control<QPlainTextEdit>("jss");
+        const auto *sheet = controlNamed<QPlainTextEdit>(*w_, "jss");
         QCOMPARE(sheet->lineWrapMode(), QPlainTextEdit::WidgetWidth);
         QCOMPARE(sheet->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(sheet->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
@@ -493,7 +495,7 @@ private slots:
     // A caption field reads as a label but is an ordinary text box: only what it shows changes.
     void captionAcceptsTypedText()
     {
-        auto *caption = w_->control<QLineEdit>("Text1_0");
+        auto *caption = controlNamed<QLineEdit>(*w_, "Text1_0");
         caption->setFocus();
         caption->selectAll();
         QTest::keyClicks(caption, QStringLiteral("x"));
@@ -511,7 +513,7 @@ private slots:
         QApplication::setPalette(scheme);
         // The new palette reaches the widgets through the event loop.
         const auto background = [this](const char *name) {
-            return w_->control<QLineEdit>(name)->palette().color(QPalette::Base);
+            return controlNamed<QLineEdit>(*w_, name)->palette().color(QPalette::Base);
         };
         QTRY_COMPARE(background("Text1_0"), QColor(0x40, 0x60, 0x80));
         QCOMPARE(background("Text6"), QColor(0x40, 0x60, 0x80));

@@ -10,10 +10,11 @@
 
 #include <functional>
 
-#include "scripted_messages.h"
+#include "tests/ui/helpers/run_command.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/contact_details.h"
 #include "ui/main_window/form1.h"
-#include "window_fields.h"
 
 using namespace quarn;
 using namespace quarn::testing;
@@ -56,8 +57,6 @@ private:
     ScriptedMessages messages_;
     std::unique_ptr<Form1> w_;
 
-    void trigger(const char *action) { w_->findChild<QAction *>(action)->trigger(); }
-
 private slots:
     void init()
     {
@@ -88,7 +87,8 @@ private slots:
         QFETCH(int, exitCode);
         QFETCH(bool, visible);
         messages_.answer = answer;
-        QCOMPARE(runProgram([this] { trigger("mnuext"); }), exitCode);
+        QCOMPARE(
+            runProgram([this] { runCommand(*w_, Command::Exit, Through::MenuItem); }), exitCode);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QStringLiteral("确认要退出吗?"), QStringLiteral("确认"),
                 MessageButtons::OkCancel, {} } }));
@@ -109,7 +109,7 @@ private slots:
         setFieldText(*w_, Field::Texthengz, QStringLiteral("7.5"));
         const QString before = windowState(*w_);
 
-        trigger("mnuabt");
+        runCommand(*w_, Command::About, Through::MenuItem);
         QVERIFY(!w_->isVisible());
         QDialog *about = aboutWindow();
         QVERIFY(about);
@@ -133,7 +133,7 @@ private slots:
     void authorShowsOneBox()
     {
         const QString before = windowState(*w_);
-        trigger("mnuad");
+        runCommand(*w_, Command::Author, Through::MenuItem);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QString::fromUtf8(kAuthorMessage), QStringLiteral("作者"),
                 MessageButtons::Ok, {} } }));

@@ -12,8 +12,9 @@
 
 #include <memory>
 
-#include "tests/ui/main_window/scripted_messages.h"
-#include "tests/ui/main_window/window_fields.h"
+#include "tests/ui/helpers/clicks.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 using namespace quarn::testing;
@@ -58,17 +59,6 @@ int AboutWindows()
     for (QWidget *window : QApplication::topLevelWidgets())
         count += window->objectName() == u"frmAbout";
     return count;
-}
-
-void Click(QWidget *window, QPoint at)
-{
-    QTest::mouseMove(window->windowHandle(), at);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void ClickControl(QWidget *control)
-{
-    Click(control->window(), control->mapTo(control->window(), control->rect().center()));
 }
 
 } // namespace
@@ -118,18 +108,18 @@ void AboutRoundTripTest::cleanup()
 void AboutRoundTripTest::open(OpenWay way)
 {
     if (way == OpenWay::MenuCommand) {
-        w_->control<QAction>("mnuabt")->trigger();
+        controlNamed<QAction>(*w_, "mnuabt")->trigger();
         return;
     }
     QMenuBar *bar = w_->menuBar();
-    auto *help = w_->control<QMenu>("mnuhlp");
-    Click(w_.get(), bar->mapTo(w_.get(), bar->actionGeometry(help->menuAction()).center()));
+    auto *help = controlNamed<QMenu>(*w_, "mnuhlp");
+    clickInWindow(w_.get(), bar->mapTo(w_.get(), bar->actionGeometry(help->menuAction()).center()));
     QVERIFY(QTest::qWaitForWindowExposed(help));
     if (way == OpenWay::KeysThenMouseOnMenu) {
         QTest::keyClick(help, Qt::Key_Down);
         QTest::keyClick(help, Qt::Key_Up);
     }
-    Click(help, help->actionGeometry(w_->control<QAction>("mnuabt")).center());
+    clickInWindow(help, help->actionGeometry(controlNamed<QAction>(*w_, "mnuabt")).center());
 }
 
 void AboutRoundTripTest::close(QWidget *about, CloseWay way)
@@ -223,8 +213,8 @@ void AboutRoundTripTest::mainWindowComesBackAsItWas()
     QFETCH(OpenWay, way);
     QFETCH(QString, focus);
     QFETCH(QString, typed);
-    QWidget *control = w_->control<QWidget>(focus.toLatin1());
-    ClickControl(control);
+    QWidget *control = controlNamed<QWidget>(*w_, focus);
+    clickAsUser(control);
     setFieldText(*w_, focus.toLatin1(), typed);
     const QString state = windowState(*w_);
 

@@ -11,7 +11,9 @@
 
 #include <memory>
 
-#include "tests/ui/main_window/scripted_messages.h"
+#include "tests/ui/helpers/clicks.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 using namespace quarn;
@@ -19,22 +21,11 @@ using namespace quarn::testing;
 
 namespace {
 
-void Click(QWidget *window, QPoint at)
-{
-    QTest::mouseMove(window->windowHandle(), at);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
-}
-
-void ClickControl(QWidget *control)
-{
-    Click(control->window(), control->mapTo(control->window(), control->rect().center()));
-}
-
 QString TextOf(const Form1 &w, const QString &field)
 {
-    if (const auto *list = w.control<QComboBox>(field.toLatin1()))
+    if (const auto *list = controlNamed<QComboBox>(w, field))
         return list->currentText();
-    return w.control<QLineEdit>(field.toLatin1())->text();
+    return controlNamed<QLineEdit>(w, field)->text();
 }
 
 } // namespace
@@ -103,27 +94,27 @@ void FocusAfterMenusTest::leavingAfterAMenu()
     Form1 w(nullptr, &messages);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget *source = w.control<QWidget>(from.toLatin1());
+    QWidget *source = controlNamed<QWidget>(w, from);
     auto *list = qobject_cast<QComboBox *>(source);
-    ClickControl(list ? list->lineEdit() : source);
+    clickAsUser(list ? list->lineEdit() : source);
     if (list)
         list->setEditText(typed);
     else
         qobject_cast<QLineEdit *>(source)->setText(typed);
 
     QMenuBar *bar = w.menuBar();
-    auto *opened = w.control<QMenu>(menu.toLatin1());
-    Click(&w, bar->mapTo(&w, bar->actionGeometry(opened->menuAction()).center()));
+    auto *opened = controlNamed<QMenu>(w, menu);
+    clickInWindow(&w, bar->mapTo(&w, bar->actionGeometry(opened->menuAction()).center()));
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
 
-    ClickControl(w.control<QWidget>(to.toLatin1()));
+    clickAsUser(controlNamed<QWidget>(w, to));
     QCOMPARE(TextOf(w, written), text);
     QCOMPARE(messages.boxes.size(), qsizetype(boxes));
     if (boxes)
         QCOMPARE(messages.boxes.front().text, QStringLiteral("请正确输入!"));
-    QCOMPARE(w.focusWidget(), w.control<QWidget>(focus.toLatin1()));
+    QCOMPARE(w.focusWidget(), controlNamed<QWidget>(w, focus));
     // A refusal keeps the click from the button too.
     if (to == u"Command1")
         QCOMPARE(TextOf(w, QStringLiteral("Text6")).isEmpty(), boxes != 0);

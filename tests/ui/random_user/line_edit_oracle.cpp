@@ -135,7 +135,7 @@ Expectation AfterKey(const EditState &s, const Stroke &stroke, const QString &cl
     const auto same = Expectation::exactly(s.text);
     if (stroke.committed)
         return s.readOnly ? same : Expectation::exactly(s.replacingSelection(stroke.text));
-    if (stroke.isMenuAccessKey() || stroke.isFocusKey())
+    if (IsMenuAccessKey(stroke) || IsFocusKey(stroke))
         return same;
 
     const QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);

@@ -7,9 +7,13 @@
 
 class QLineEdit;
 
+namespace quarn::testing {
+struct Stroke;
+}
+
 namespace quarn::random_user {
 
-struct Stroke;
+using testing::Stroke;
 
 struct EditState
 {

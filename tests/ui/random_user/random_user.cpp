@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include "menu_commands.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::random_user {
@@ -27,12 +28,17 @@ constexpr int kMainWindowActions[] = { 45, 15, 25, 10, 3, 10, 2 };
 RandomUser::RandomUser(std::uint64_t seed, const QString &logPath)
     : seed_(seed)
     , dice_(seed)
-    , messages_(dice_)
     , window_(std::make_unique<Form1>(nullptr, &messages_))
     , alive_(window_.get())
     , entries_(EntriesOf(*window_))
     , logFile_(std::make_unique<QFile>(logPath))
 {
+    // A hurried user answers at random; the exit question is always answered Cancel, so that the
+    // session goes on.
+    messages_.choose = [this](const testing::ShownBox &box) {
+        const bool exitQuestion = box.buttons == MessageButtons::OkCancel && box.title == u"确认";
+        return exitQuestion || dice_.percent(50) ? MessageAnswer::Cancel : MessageAnswer::Ok;
+    };
     if (!logFile_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         qWarning("cannot write the action log %s", qPrintable(logPath));
     logFile_->write(QStringLiteral("seed %1\n").arg(seed_).toUtf8());
@@ -68,13 +74,13 @@ void RandomUser::connectObservers()
     };
     // Connected after the window's own handlers, so each note comes when its command has ended
     // and counts the boxes it showed.
-    QObject::connect(w->control<QAbstractButton>("Command1"), &QAbstractButton::clicked, w,
-        [note] { note(Command::Calculate); });
-    QObject::connect(w->control<QAbstractButton>("Command2"), &QAbstractButton::clicked, w,
-        [note] { note(Command::Clear); });
+    QObject::connect(testing::controlNamed<QAbstractButton>(*w, "Command1"),
+        &QAbstractButton::clicked, w, [note] { note(Command::Calculate); });
+    QObject::connect(testing::controlNamed<QAbstractButton>(*w, "Command2"),
+        &QAbstractButton::clicked, w, [note] { note(Command::Clear); });
     for (const MenuCommand &row : kMenuCommands) {
         const Command command = row.command;
-        QObject::connect(w->control<QAction>(row.action), &QAction::triggered, w,
+        QObject::connect(testing::controlNamed<QAction>(*w, row.action), &QAction::triggered, w,
             [note, command] { note(command); });
     }
     for (QComboBox *list : w->centralWidget()->findChildren<QComboBox *>()) {
@@ -184,7 +190,7 @@ QString RandomUser::focusedControl()
 QWidget *RandomUser::controlNamed(const QString &name) const
 {
     // An empty name would match the first unnamed child.
-    return name.isEmpty() ? nullptr : window_->control<QWidget>(name.toLatin1().constData());
+    return name.isEmpty() ? nullptr : testing::controlNamed<QWidget>(*window_, name);
 }
 
 QWidget *RandomUser::aboutWindow() const

@@ -18,11 +18,11 @@
 #include <memory>
 #include <optional>
 
-#include "answering_messages.h"
 #include "dice.h"
 #include "line_edit_oracle.h"
 #include "menu_commands.h"
 #include "strokes.h"
+#include "tests/ui/helpers/scripted_messages.h"
 #include "window_model.h"
 
 class Form1;
@@ -32,6 +32,8 @@ class QMenu;
 class QWidget;
 
 namespace quarn::random_user {
+
+using Box = testing::ShownBox;
 
 class RandomUser
 {
@@ -105,7 +107,6 @@ private:
     Prediction actInAbout(QWidget *about);
 
     Prediction keyIntoControl(const Stroke &stroke, const QString &focus);
-    void clickAt(QWidget *window, QPoint at) const;
 
     QString check(const Before &before, const Prediction &p);
     QString checkCommand(Command command, const QList<Box> &boxes, Texts &expected,
@@ -120,7 +121,7 @@ private:
 
     const std::uint64_t seed_;
     Dice dice_;
-    AnsweringMessages messages_;
+    testing::ScriptedMessages messages_;
     std::unique_ptr<Form1> window_;
     QPointer<Form1> alive_;
     const Texts entries_; // the lists' entries as laid out

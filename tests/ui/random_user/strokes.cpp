@@ -1,9 +1,6 @@
 #include "strokes.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QKeySequence>
-#include <QTest>
 
 #include "dice.h"
 #include "random_texts.h"
@@ -152,36 +149,36 @@ QString KeyName(const Stroke &stroke)
 
 } // namespace
 
-QString Stroke::describe() const
+QString Describe(const Stroke &stroke)
 {
-    if (committed)
-        return QStringLiteral("commit \"%1\"").arg(text);
-    return QStringLiteral("key %1 \"%2\"").arg(KeyName(*this), Shortened(text));
+    if (stroke.committed)
+        return QStringLiteral("commit \"%1\"").arg(stroke.text);
+    return QStringLiteral("key %1 \"%2\"").arg(KeyName(stroke), Shortened(stroke.text));
 }
 
-bool Stroke::isFocusKey() const
+bool IsFocusKey(const Stroke &stroke)
 {
-    return !committed && (key == Qt::Key_Tab || key == Qt::Key_Backtab)
-        && !(modifiers & (Qt::ControlModifier | Qt::AltModifier));
+    return !stroke.committed && (stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Backtab)
+        && !(stroke.modifiers & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-bool Stroke::isMenuAccessKey() const
+bool IsMenuAccessKey(const Stroke &stroke)
 {
-    return !committed && (modifiers & Qt::AltModifier)
-        && (key == Qt::Key_F || key == Qt::Key_G || key == Qt::Key_H);
+    return !stroke.committed && (stroke.modifiers & Qt::AltModifier)
+        && (stroke.key == Qt::Key_F || stroke.key == Qt::Key_G || stroke.key == Qt::Key_H);
 }
 
-int Stroke::listStep() const
+int ListStep(const Stroke &stroke)
 {
-    if (committed)
+    if (stroke.committed)
         return 0;
-    switch (key) {
+    switch (stroke.key) {
     case Qt::Key_Up:
-        return modifiers & Qt::ControlModifier ? 0 : -1;
+        return stroke.modifiers & Qt::ControlModifier ? 0 : -1;
     case Qt::Key_PageUp:
         return -1;
     case Qt::Key_Down:
-        return modifiers & (Qt::ControlModifier | Qt::AltModifier) ? 0 : 1;
+        return stroke.modifiers & (Qt::ControlModifier | Qt::AltModifier) ? 0 : 1;
     case Qt::Key_PageDown:
         return 1;
     default:
@@ -189,11 +186,11 @@ int Stroke::listStep() const
     }
 }
 
-bool Stroke::opensList() const
+bool OpensList(const Stroke &stroke)
 {
-    return !committed
-        && ((key == Qt::Key_F4 && modifiers == Qt::NoModifier)
-            || (key == Qt::Key_Down && (modifiers & Qt::AltModifier)));
+    return !stroke.committed
+        && ((stroke.key == Qt::Key_F4 && stroke.modifiers == Qt::NoModifier)
+            || (stroke.key == Qt::Key_Down && (stroke.modifiers & Qt::AltModifier)));
 }
 
 Stroke RandomStroke(Dice &dice)
@@ -228,20 +225,6 @@ Stroke RandomMenuStroke(Dice &dice)
 Stroke RandomAboutStroke(Dice &dice)
 {
     return FromTable(dice, kAboutKeys);
-}
-
-void Send(QWidget *receiver, const Stroke &stroke)
-{
-    if (stroke.committed) {
-        // The input method serves only controls that take its text; a read-only box does not.
-        if (!receiver->testAttribute(Qt::WA_InputMethodEnabled))
-            return;
-        QInputMethodEvent event;
-        event.setCommitString(stroke.text);
-        QCoreApplication::sendEvent(receiver, &event);
-        return;
-    }
-    QTest::sendKeyEvent(QTest::Click, receiver, stroke.key, stroke.text, stroke.modifiers);
 }
 
 } // namespace quarn::random_user

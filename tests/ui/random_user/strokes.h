@@ -1,33 +1,24 @@
-// The keys a randomised user presses, each as the X11 keyboard delivers it: key code, modifiers
-// and the text that comes with it (Tab brings "\t", Ctrl+V brings "\x16"), or a text committed
-// by an input method.
+// The keys a randomised user presses, each as the X11 keyboard delivers it, and what each key
+// means to the window.
 #pragma once
 
 #include <QString>
-#include <Qt>
 
-class QWidget;
+#include "tests/ui/helpers/stroke.h"
 
 namespace quarn::random_user {
 
 class Dice;
+using testing::Stroke;
 
-struct Stroke
-{
-    Qt::Key key = Qt::Key_unknown;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    bool committed = false;
-
-    QString describe() const;
-    bool isFocusKey() const; // Tab or Shift+Tab, without Ctrl or Alt
-    // Alt with the underlined letter of 文件(&f), 计算(&g) or 帮助(&h): the menu bar takes it.
-    bool isMenuAccessKey() const;
-    // In a closed list: −1 or +1 for a key that steps to the previous or next entry, else 0.
-    int listStep() const;
-    // In a closed list: F4 and Alt+Down drop the list down.
-    bool opensList() const;
-};
+QString Describe(const Stroke &stroke);
+bool IsFocusKey(const Stroke &stroke); // Tab or Shift+Tab, without Ctrl or Alt
+// Alt with the underlined letter of 文件(&f), 计算(&g) or 帮助(&h): the menu bar takes it.
+bool IsMenuAccessKey(const Stroke &stroke);
+// In a closed list: −1 or +1 for a key that steps to the previous or next entry, else 0.
+int ListStep(const Stroke &stroke);
+// In a closed list: F4 and Alt+Down drop the list down.
+bool OpensList(const Stroke &stroke);
 
 // Any key at all, for the control that has the focus in the main window.
 Stroke RandomStroke(Dice &dice);
@@ -39,8 +30,5 @@ Stroke RandomListStroke(Dice &dice);
 Stroke RandomMenuStroke(Dice &dice);
 // Keys in the About window: those that close it and a few that do not.
 Stroke RandomAboutStroke(Dice &dice);
-
-// Delivers the stroke to receiver as the window system does, shortcuts first.
-void Send(QWidget *receiver, const Stroke &stroke);
 
 } // namespace quarn::random_user

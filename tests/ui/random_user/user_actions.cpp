@@ -17,6 +17,8 @@
 
 #include "menu_commands.h"
 #include "random_texts.h"
+#include "tests/ui/helpers/clicks.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::random_user {
@@ -100,23 +102,23 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
     if (!receiver || !window_->centralWidget()->isAncestorOf(receiver)) {
         // After a menu closes with Esc the menu bar keeps the keyboard until a second Esc; its
         // access letters there choose a menu command, and no field hears the key.
-        p.description = QStringLiteral("%1 in the menu bar").arg(stroke.describe());
+        p.description = QStringLiteral("%1 in the menu bar").arg(Describe(stroke));
         log(p.description);
-        Send(receiver ? receiver : window_.get(), stroke);
+        testing::send(receiver ? receiver : window_.get(), stroke);
         return p;
     }
-    p.description = QStringLiteral("%1 in %2").arg(stroke.describe(), focus);
+    p.description = QStringLiteral("%1 in %2").arg(Describe(stroke), focus);
     QWidget *control = controlNamed(focus);
     auto *list = qobject_cast<QComboBox *>(control);
     QLineEdit *box = EditFieldOf(control);
-    p.triesToLeave = stroke.isFocusKey();
+    p.triesToLeave = IsFocusKey(stroke);
     // Keys typed into a text box or list run no command; a button takes Space, and the menu bar
     // its access keys.
-    if (!stroke.isMenuAccessKey() && !qobject_cast<QAbstractButton *>(control))
+    if (!IsMenuAccessKey(stroke) && !qobject_cast<QAbstractButton *>(control))
         p.commands = QList<Command> {};
 
     // The menu bar takes its access keys before the field hears them.
-    if (box && !stroke.isMenuAccessKey()) {
+    if (box && !IsMenuAccessKey(stroke)) {
         const EditState state = EditState::of(*box);
         const FilteredField *filter = FilterOf(focus);
         p.edited = focus;
@@ -129,8 +131,8 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
                 : AfterKey(state, reaching, QGuiApplication::clipboard()->text());
         } else if (filter && !FilterLetsThrough(*filter, stroke)) {
             p.edit = Expectation::exactly(state.text);
-        } else if (list && stroke.listStep() != 0) {
-            const int to = list->currentIndex() + stroke.listStep();
+        } else if (list && ListStep(stroke) != 0) {
+            const int to = list->currentIndex() + ListStep(stroke);
             if (to >= 0 && to < list->count() && to != list->currentIndex()) {
                 p.edit = Expectation::exactly(list->itemText(to));
                 p.pickedList = focus;
@@ -139,14 +141,14 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
             } else {
                 p.edit = Expectation::exactly(state.text);
             }
-        } else if (list && stroke.opensList()) {
+        } else if (list && OpensList(stroke)) {
             p.edit = Expectation::exactly(state.text);
         } else {
             p.edit = AfterKey(state, stroke, QGuiApplication::clipboard()->text());
         }
     }
     log(p.description);
-    Send(receiver, stroke);
+    testing::send(receiver, stroke);
     return p;
 }
 
@@ -260,7 +262,7 @@ RandomUser::Prediction RandomUser::clickOn(QWidget *target, QPoint local, const 
     else
         p.commands = QList<Command> {};
     log(p.description);
-    clickAt(window_.get(), at);
+    testing::clickInWindow(window_.get(), at);
     return p;
 }
 
@@ -273,7 +275,7 @@ RandomUser::Prediction RandomUser::chooseMenuCommand()
     p.description = QStringLiteral("menu command %1").arg(QLatin1String(row.action));
     p.commands = QList<Command> { row.command };
     log(p.description);
-    window_->control<QAction>(row.action)->trigger();
+    testing::controlNamed<QAction>(*window_, row.action)->trigger();
     return p;
 }
 
@@ -287,7 +289,8 @@ RandomUser::Prediction RandomUser::clickMenuBar()
     // 计算 acts at once; the other two open their menus.
     p.commands = title->menu() ? QList<Command> {} : QList<Command> { *CommandOfAction(title) };
     log(p.description);
-    clickAt(window_.get(), bar->mapTo(window_.get(), bar->actionGeometry(title).center()));
+    testing::clickInWindow(
+        window_.get(), bar->mapTo(window_.get(), bar->actionGeometry(title).center()));
     return p;
 }
 
@@ -312,7 +315,8 @@ RandomUser::Prediction RandomUser::actInOpenList(QComboBox *list)
                             .arg(*p.pickedEntry, list->objectName());
         log(p.description);
         const QRect item = view->visualRect(list->model()->index(row, 0));
-        clickAt(view->window(), view->viewport()->mapTo(view->window(), item.center()));
+        testing::clickInWindow(
+            view->window(), view->viewport()->mapTo(view->window(), item.center()));
         return p;
     }
     const Stroke stroke = RandomListStroke(dice_);
@@ -325,10 +329,10 @@ RandomUser::Prediction RandomUser::actInOpenList(QComboBox *list)
         p.edit = Expectation::exactly(now);
     }
     p.description = QStringLiteral("%1 in the open list of %2 (highlighted: %3)")
-                        .arg(stroke.describe(), list->objectName())
+                        .arg(Describe(stroke), list->objectName())
                         .arg(highlighted.row());
     log(p.description);
-    Send(view, stroke);
+    testing::send(view, stroke);
     return p;
 }
 
@@ -343,14 +347,14 @@ RandomUser::Prediction RandomUser::actInOpenMenu(QMenu *menu)
         p.description = QStringLiteral("click %1 in the open menu").arg(item->objectName());
         p.commands = QList<Command> { *CommandOfAction(item) };
         log(p.description);
-        clickAt(menu, menu->actionGeometry(item).center());
+        testing::clickInWindow(menu, menu->actionGeometry(item).center());
         return p;
     }
     const Stroke stroke = RandomMenuStroke(dice_);
     p.description
-        = QStringLiteral("%1 in the open menu %2").arg(stroke.describe(), menu->objectName());
+        = QStringLiteral("%1 in the open menu %2").arg(Describe(stroke), menu->objectName());
     log(p.description);
-    Send(menu, stroke);
+    testing::send(menu, stroke);
     return p;
 }
 
@@ -367,7 +371,7 @@ RandomUser::Prediction RandomUser::actInAbout(QWidget *about)
         p.description = QStringLiteral("click cmdOK in the About window");
         p.closesAbout = true;
         log(p.description);
-        clickAt(about, ok->mapTo(about, ok->rect().center()));
+        testing::clickInWindow(about, ok->mapTo(about, ok->rect().center()));
         break;
     }
     case 1: {
@@ -375,10 +379,10 @@ RandomUser::Prediction RandomUser::actInAbout(QWidget *about)
         // Enter and Esc close it anywhere; Space presses cmdOK, which always has the focus.
         p.closesAbout = stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Enter
             || stroke.key == Qt::Key_Escape || stroke.key == Qt::Key_Space;
-        p.description = QStringLiteral("%1 in the About window").arg(stroke.describe());
+        p.description = QStringLiteral("%1 in the About window").arg(Describe(stroke));
         log(p.description);
         QWidget *focus = QApplication::focusWidget();
-        Send(focus && about->isAncestorOf(focus) ? focus : about, stroke);
+        testing::send(focus && about->isAncestorOf(focus) ? focus : about, stroke);
         break;
     }
     default:
@@ -389,13 +393,6 @@ RandomUser::Prediction RandomUser::actInAbout(QWidget *about)
         break;
     }
     return p;
-}
-
-void RandomUser::clickAt(QWidget *window, QPoint at) const
-{
-    // The pointer comes to the place first, as a hand on the mouse brings it.
-    QTest::mouseMove(window->windowHandle(), at);
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 RandomUser::Prediction RandomUser::enterSensibleValue()
@@ -423,7 +420,7 @@ RandomUser::Prediction RandomUser::planCalculation()
 {
     const auto click = [this](const char *button) {
         return [this, button] {
-            QWidget *target = window_->control<QWidget>(button);
+            QWidget *target = testing::controlNamed<QWidget>(*window_, button);
             return clickOn(target, target->rect().center(), QStringLiteral("centre"));
         };
     };

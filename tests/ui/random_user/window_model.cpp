@@ -10,6 +10,7 @@
 #include "commands/calculate.h"
 #include "commands/memory_window.h"
 #include "commands/thickness_from_length.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::random_user {
@@ -61,7 +62,8 @@ Texts TextsOf(const Form1 &w)
     for (const QComboBox *list : w.centralWidget()->findChildren<QComboBox *>())
         texts.insert(list->objectName(), list->currentText());
     texts.insert(QStringLiteral("jss"), w.sheetText());
-    texts.insert(QString::fromLatin1(kRatioNote), w.control<QLineEdit>("Textro")->toolTip());
+    texts.insert(
+        QString::fromLatin1(kRatioNote), testing::controlNamed<QLineEdit>(w, "Textro")->toolTip());
     return texts;
 }
 

@@ -6,6 +6,7 @@
 //   cd docs && xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot.png about.png
 //   QT_SCALE_FACTOR=2 xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot-200.png
 #include "app/qt_translation.h"
+#include "tests/ui/helpers/run_command.h"
 #include "ui/main_window/form1.h"
 #include "ui/window_font.h"
 
@@ -50,11 +51,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the main window was not shown\n");
         return 1;
     }
-    QTest::mouseClick(w.control<QAbstractButton>("Command1"), Qt::LeftButton);
+    quarn::testing::runCommand(
+        w, quarn::testing::Command::Calculate, quarn::testing::Through::Button);
     if (!save(&w, argv[1]))
         return 1;
     if (argc == 3) {
-        w.control<QAction>("mnuabt")->trigger();
+        quarn::testing::runCommand(
+            w, quarn::testing::Command::About, quarn::testing::Through::MenuItem);
         QWidget *about = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->objectName() == u"frmAbout")

@@ -14,7 +14,8 @@
 #include <initializer_list>
 #include <memory>
 
-#include "tests/ui/main_window/scripted_messages.h"
+#include "tests/ui/helpers/run_command.h"
+#include "tests/ui/helpers/scripted_messages.h"
 #include "ui/main_window/form1.h"
 
 namespace {
@@ -180,7 +181,8 @@ void WindowManagerTest::cleanup()
 
 QWidget *WindowManagerTest::openAbout()
 {
-    w_->control<QAction>("mnuabt")->trigger();
+    using namespace quarn::testing;
+    runCommand(*w_, Command::About, Through::MenuItem);
     QWidget *about = aboutWindow();
     if (!about)
         return nullptr;

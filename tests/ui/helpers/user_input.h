@@ -5,32 +5,22 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QList>
 #include <QMenuBar>
 #include <QTest>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include <memory>
 
-#include "tests/ui/main_window/scripted_messages.h"
+#include "tests/ui/helpers/clicks.h"
+#include "tests/ui/helpers/scripted_messages.h"
+#include "tests/ui/helpers/stroke.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::testing {
 
-// One key as the keyboard delivers it, or a text committed by an input method.
-struct Stroke
-{
-    Qt::Key key = Qt::Key_unknown;
-    QString text;
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    bool committed = false;
-    // The stretch of the field's text, from the caret, that a commit replaces.
-    int replaceFrom = 0;
-    int replaceLength = 0;
-};
 using Strokes = QList<Stroke>;
 
 inline Strokes key(Qt::Key k, const QString &text = {}, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -65,30 +55,13 @@ inline void send(const Strokes &strokes)
     for (const Stroke &stroke : strokes) {
         QWidget *focus = QApplication::focusWidget();
         QVERIFY2(focus, "no control has the focus");
-        if (stroke.committed) {
-            QInputMethodEvent event;
-            event.setCommitString(stroke.text, stroke.replaceFrom, stroke.replaceLength);
-            QCoreApplication::sendEvent(focus, &event);
-        } else {
-            QTest::sendKeyEvent(QTest::Click, focus, stroke.key, stroke.text, stroke.modifiers);
-        }
+        send(focus, stroke);
     }
 }
 
 inline const Strokes kTab = key(Qt::Key_Tab, QStringLiteral("\t"));
 inline const Strokes kShiftTab = key(Qt::Key_Backtab, {}, Qt::ShiftModifier);
 inline const Strokes kEnter = key(Qt::Key_Return, QStringLiteral("\r"));
-
-// A left click that enters through the window, as a real one does: the toolkit gives the focus
-// to the pressed control only after the window has seen the press. (QTest's clicks on a widget
-// skip that step and move the focus first.) at is in target's coordinates, its centre by default.
-inline void clickAsUser(QWidget *target, QPoint at = {})
-{
-    QWidget *window = target->window();
-    const QPoint local = at.isNull() ? target->rect().center() : at;
-    QTest::mouseClick(
-        window->windowHandle(), Qt::LeftButton, Qt::NoModifier, target->mapTo(window, local));
-}
 
 // Into the edit field of a list, away from its drop-down button.
 inline void clickIntoList(QComboBox *list)
@@ -181,7 +154,7 @@ struct MainWindow
 
     template <class T = QWidget> T *control(const char *name) const
     {
-        T *found = form->control<T>(name);
+        T *found = controlNamed<T>(*form, name);
         if (!found)
             qFatal("no control %s", name);
         return found;
@@ -196,7 +169,7 @@ struct MainWindow
     QComboBox *list(commands::Field field) const { return control<QComboBox>(field); }
     QString text(const char *name) const
     {
-        if (auto *found = form->control<QComboBox>(name))
+        if (auto *found = controlNamed<QComboBox>(*form, name))
             return found->currentText();
         return box(name)->text();
     }

@@ -1,4 +1,5 @@
-// A message service that answers boxes without a person and records every box in order.
+// A message service that answers boxes without a person and records every box in order: with one
+// answer a test sets, or with an answer it works out for each box.
 #pragma once
 
 #include <QList>
@@ -28,10 +29,12 @@ public:
         QWidget *, const QString &text, const QString &title, MessageButtons buttons) override
     {
         boxes.append({ text, title, buttons, snapshot ? snapshot() : QString() });
-        return answer;
+        return choose ? choose(boxes.last()) : answer;
     }
 
     MessageAnswer answer = MessageAnswer::Ok;
+    // When set, answers each box in place of answer.
+    std::function<MessageAnswer(const ShownBox &)> choose;
     // Called while each box is open, to record the state of the window at that moment.
     std::function<QString()> snapshot;
     QList<ShownBox> boxes;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -27,12 +26,20 @@ inline QString nameOf(Field field)
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
+// A control by the name it is laid out under, or nullptr when the window holds none of that name
+// and kind. The tests reach controls by their names, not through the window's own map of what it
+// built, so that a control built under a wrong name is caught.
+template <class T> T *controlNamed(const QWidget &window, QAnyStringView name)
+{
+    return window.findChild<T *>(name.toString());
+}
+
 // The text of a text box or of a list's edit field.
 inline QString fieldText(const Form1 &w, const char *name)
 {
-    if (const auto *box = w.control<QLineEdit>(name))
+    if (const auto *box = controlNamed<QLineEdit>(w, name))
         return box->text();
-    if (const auto *list = w.control<QComboBox>(name))
+    if (const auto *list = controlNamed<QComboBox>(w, name))
         return list->currentText();
     return QStringLiteral("<no field %1>").arg(QLatin1String(name));
 }
@@ -53,9 +60,9 @@ inline QString fieldText(const Form1 &w, Field field)
 
 inline void setFieldText(Form1 &w, const char *name, const QString &text)
 {
-    if (auto *box = w.control<QLineEdit>(name))
+    if (auto *box = controlNamed<QLineEdit>(w, name))
         box->setText(text);
-    else if (auto *list = w.control<QComboBox>(name))
+    else if (auto *list = controlNamed<QComboBox>(w, name))
         list->setEditText(text);
 }
 
@@ -83,25 +90,9 @@ inline QString windowState(const Form1 &w)
             parts << box->objectName() + u'=' + box->text();
     for (const QComboBox *list : w.centralWidget()->findChildren<QComboBox *>())
         parts << list->objectName() + u'=' + list->currentText();
-    parts << QStringLiteral("tooltip=") + w.control<QLineEdit>("Textro")->toolTip();
+    parts << QStringLiteral("tooltip=") + controlNamed<QLineEdit>(w, "Textro")->toolTip();
     parts << QStringLiteral("jss=") + w.sheetText();
     return parts.join(u'\n');
-}
-
-// The whole calculation sheet for the window's defaults, lines ending in CRLF.
-inline QString defaultSheet()
-{
-    QFile file(QStringLiteral(QUARN_TEST_DATA "/default_sheet.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", qPrintable(file.fileName()));
-    return QString::fromUtf8(file.readAll());
-}
-
-// Its slab section: everything before the two CRLF that open the beam section.
-inline QString defaultSlabSection()
-{
-    const QString sheet = defaultSheet();
-    return sheet.left(sheet.indexOf(QStringLiteral("\r\n\r\n二、雨篷梁计算")));
 }
 
 } // namespace quarn::testing

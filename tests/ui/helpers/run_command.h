@@ -1,0 +1,39 @@
+// Running the main window's commands as the engineer does, from the rows of the window's own
+// command table: what a row names is what the test clicks or chooses.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMetaType>
+#include <QTest>
+
+#include <algorithm>
+
+#include "ui/main_window/command_table.h"
+#include "ui/main_window/form1.h"
+
+namespace quarn::testing {
+
+using main_window::Command;
+
+// With its button or with its menu item.
+enum class Through { Button, MenuItem };
+
+inline const main_window::CommandRow &rowOf(Command command)
+{
+    return *std::ranges::find(main_window::kCommands, command, &main_window::CommandRow::command);
+}
+
+// A click on the button moves the focus to it first; the menu item leaves the focus where it is.
+inline void runCommand(const Form1 &w, Command command, Through through)
+{
+    const main_window::CommandRow &row = rowOf(command);
+    if (through == Through::Button)
+        QTest::mouseClick(w.control<QAbstractButton>(*row.button), Qt::LeftButton);
+    else
+        w.action(*row.menuItem)->trigger();
+}
+
+} // namespace quarn::testing
+
+Q_DECLARE_METATYPE(quarn::testing::Through)
