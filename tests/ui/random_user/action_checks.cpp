@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "menu_commands.h"
+#include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::random_user {
@@ -138,9 +139,9 @@ QString RandomUser::check(const Before &before, const Prediction &p)
             expected[list] = *p.pickedEntry;
         const auto writes = IsSlabBarList(list) ? std::span(kSlabPickWrites)
             : IsBeamBarList(list)               ? std::span(kBeamPickWrites)
-                                                : std::span<const std::string_view>();
-        for (std::string_view field : writes)
-            free.insert(QString::fromLatin1(field.data(), field.size()));
+                                                : std::span<const Field>();
+        for (const Field field : writes)
+            free.insert(testing::nameOf(field));
         ++tally_[QStringLiteral("pick in %1").arg(list)];
     }
     if (p.pickedEntry && !listsActivated_.contains(p.pickedList))
@@ -213,16 +214,17 @@ QString RandomUser::checkCommand(Command command, const QList<Box> &boxes, Texts
             return oneBox(QStringLiteral("错误"), kGuardText);
         if (!MomentWritten(expected))
             return oneBox(QStringLiteral("计算错误"), {});
-        for (std::string_view field : kCalculateWrites)
-            free.insert(QString::fromLatin1(field.data(), field.size()));
+        for (const Field field : kCalculateWrites)
+            free.insert(testing::nameOf(field));
+        free.insert(QString::fromLatin1(kRatioNote));
         resultsShown_ = true;
         ++tally_[QStringLiteral("moment written")];
         if (now.value(QStringLiteral("Text6")).isEmpty())
             return QStringLiteral("Calculate wrote no moment");
         return {};
     case Command::Clear:
-        for (std::string_view field : kClearEmpties) {
-            const QString name = QString::fromLatin1(field.data(), field.size());
+        for (const Field field : kClearEmpties) {
+            const QString name = testing::nameOf(field);
             expected[name] = QString();
             free.remove(name);
         }

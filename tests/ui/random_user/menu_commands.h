@@ -1,4 +1,6 @@
-// The five menu commands: the action of each, and how often the randomised user chooses it.
+// The five menu commands: the action of each, and how often the randomised user chooses it. The
+// menu items are named here, not taken from the window's command table, so that a menu item wired
+// to the wrong command shows.
 #pragma once
 
 #include <QAction>

@@ -2,6 +2,17 @@
 // texts, picks list entries, clicks the buttons, chooses the menu commands, opens and closes the
 // About window and answers every message box at random. After each action the window is checked
 // against what that action may have changed.
+//
+// What the checks expect, the user knows for itself rather than reading it off the product's
+// tables, so that a fault in a table shows as a difference: which button and menu item runs
+// which command (menu_commands.h), which fields each command and pick writes, which characters
+// each filtered field takes, which names a grade list accepts and what it puts back
+// (window_model.h), what a key or a paste does to a box's text (line_edit_oracle.h), and the rules
+// every state of the window obeys. The user reaches the controls by the names they are laid out
+// under, for the same reason. Two facts it takes from the product: whether the slab inputs get
+// Calculate past its reads and on to a moment, and the thickness a length gives. Working these out
+// again would copy the engine's number rules, which the agreement table checks; so the user runs
+// the product's own commands on the texts in the window held in memory.
 #pragma once
 
 #include <QHash>

@@ -424,8 +424,8 @@ RandomUser::Prediction RandomUser::planCalculation()
             return clickOn(target, target->rect().center(), QStringLiteral("centre"));
         };
     };
-    for (std::string_view field : kSlabInputs)
-        plan_.push_back(enter(QString::fromLatin1(field.data(), field.size())));
+    for (const Field field : kSlabInputs)
+        plan_.push_back(enter(testing::nameOf(field)));
     plan_.push_back(enter(QStringLiteral("Combo1")));
     plan_.push_back(enter(QStringLiteral("Combo2")));
     plan_.push_back(click("Command2"));

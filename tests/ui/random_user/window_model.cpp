@@ -21,8 +21,8 @@ constexpr std::string_view kConcreteNames[]
 constexpr std::string_view kSteelNames[]
     = { "HPB235", "hpb235", "HRB335", "hrb335", "HRB400", "hrb400" };
 constexpr GradeList kGradeLists[] = {
-    { "Combo1", kConcreteNames, "C20" },
-    { "Combo2", kSteelNames, "HPB235" },
+    { Field::Combo1, kConcreteNames, "C20" },
+    { Field::Combo2, kSteelNames, "HPB235" },
 };
 
 constexpr int kSlabSectionLines = 27;
@@ -38,8 +38,8 @@ QString FromView(std::string_view text)
 commands::MemoryWindow CalculatedInMemory(const Texts &texts)
 {
     commands::MemoryWindow window;
-    for (const std::string_view field : kSlabInputs)
-        window.enter(commands::FindField(field)->field, texts.value(FromView(field)).toStdString());
+    for (const Field field : kSlabInputs)
+        window.enter(field, texts.value(testing::nameOf(field)).toStdString());
     commands::Calculate(window);
     return window;
 }
@@ -99,14 +99,14 @@ QString ControlNameOf(const Form1 &w, const QWidget *widget)
 const FilteredField *FilterOf(const QString &field)
 {
     const auto *found = std::ranges::find_if(
-        kFilteredFields, [&](const FilteredField &f) { return FromView(f.name) == field; });
+        kFilteredFields, [&](const FilteredField &f) { return testing::nameOf(f.field) == field; });
     return found == std::end(kFilteredFields) ? nullptr : found;
 }
 
 const GradeList *GradeListOf(const QString &field)
 {
     const auto *found = std::ranges::find_if(
-        kGradeLists, [&](const GradeList &l) { return FromView(l.name) == field; });
+        kGradeLists, [&](const GradeList &l) { return testing::nameOf(l.list) == field; });
     return found == std::end(kGradeLists) ? nullptr : found;
 }
 
@@ -161,20 +161,15 @@ QStringList BrokenRules(const Texts &texts)
         broken << QStringLiteral("the sheet is shown without a moment");
     if (!moment && !texts.value(QStringLiteral("Textas")).isEmpty())
         broken << QStringLiteral("a steel area is shown without a moment");
-    for (std::string_view field : kWrittenFields) {
-        if (HasInfOrNan(texts.value(FromView(field))))
-            broken << QStringLiteral("%1 shows \"%2\"")
-                          .arg(FromView(field), Shortened(texts.value(FromView(field))));
+    for (const Field field : kWrittenFields) {
+        const QString name = testing::nameOf(field);
+        if (HasInfOrNan(texts.value(name)))
+            broken << QStringLiteral("%1 shows \"%2\"").arg(name, Shortened(texts.value(name)));
     }
     const QString note = texts.value(QString::fromLatin1(kRatioNote));
     if (note != u"45ft/fy" && note != u"0.2%")
         broken << QStringLiteral("the tooltip of Textro reads \"%1\"").arg(note);
     return broken;
-}
-
-bool Contains(std::span<const std::string_view> names, const QString &name)
-{
-    return std::ranges::any_of(names, [&](std::string_view n) { return FromView(n) == name; });
 }
 
 QString Shortened(const QString &text)

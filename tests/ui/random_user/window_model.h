@@ -10,10 +10,14 @@
 #include <span>
 #include <string_view>
 
+#include "commands/window_fields.h"
+
 class Form1;
 class QWidget;
 
 namespace quarn::random_user {
+
+using commands::Field;
 
 // The tooltip of Textro is kept beside the fields: each calculation rewrites it.
 inline constexpr char kRatioNote[] = "Textro.toolTip";
@@ -31,42 +35,43 @@ QString ControlNameOf(const Form1 &w, const QWidget *widget);
 
 // The fields that the commands and picks write. Only these may show a text the user did not put
 // there, so only these are looked at for "inf" and "nan".
-inline constexpr std::string_view kWrittenFields[] = { "Text6", "Text7", "Textas", "Textjspjl",
-    "Textro", "Text3", "Text5", "Text9", "Text10", "Text11", "jss" };
+inline constexpr Field kWrittenFields[]
+    = { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro, Field::Text3,
+          Field::Text5, Field::Text9, Field::Text10, Field::Text11, Field::jss };
 
-// What each command and pick may write.
-inline constexpr std::string_view kCalculateWrites[]
-    = { "Text6", "Text7", "Textas", "Textjspjl", "Textro", kRatioNote, "Text3", "Text5", "jss" };
-inline constexpr std::string_view kClearEmpties[]
-    = { "Text6", "Text7", "Textas", "Textjspjl", "Textro", "jss" };
-inline constexpr std::string_view kSlabPickWrites[] = { "Text10", "Textjspjl" };
-inline constexpr std::string_view kBeamPickWrites[] = { "Text11", "Text9" };
+// What each command and pick may write. Calculate writes the tooltip of Textro besides.
+inline constexpr Field kCalculateWrites[] = { Field::Text6, Field::Text7, Field::Textas,
+    Field::Textjspjl, Field::Textro, Field::Text3, Field::Text5, Field::jss };
+inline constexpr Field kClearEmpties[]
+    = { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro, Field::jss };
+inline constexpr Field kSlabPickWrites[] = { Field::Text10, Field::Textjspjl };
+inline constexpr Field kBeamPickWrites[] = { Field::Text11, Field::Text9 };
 
 // The six slab inputs in the order Calculate reads them.
-inline constexpr std::string_view kSlabInputs[]
-    = { "Texthengz", "Texthuoz", "Textlen", "Texthd", "Textbhc", "Textjz" };
+inline constexpr Field kSlabInputs[] = { Field::Texthengz, Field::Texthuoz, Field::Textlen,
+    Field::Texthd, Field::Textbhc, Field::Textjz };
 
 // The fields whose typed characters are filtered, and what each takes besides the digits.
 struct FilteredField
 {
-    std::string_view name;
+    Field field;
     bool point;
     bool backspace;
 };
 inline constexpr FilteredField kFilteredFields[] = {
-    { "Texthengz", true, true },
-    { "Texthuoz", true, true },
-    { "Textjz", true, true },
-    { "Textlen", true, false },
-    { "Textbhc", false, true },
-    { "Texthd", false, false },
+    { Field::Texthengz, true, true },
+    { Field::Texthuoz, true, true },
+    { Field::Textjz, true, true },
+    { Field::Textlen, true, false },
+    { Field::Textbhc, false, true },
+    { Field::Texthd, false, false },
 };
 const FilteredField *FilterOf(const QString &field);
 
 // The grade lists, the names their check takes, and the name it puts back.
 struct GradeList
 {
-    std::string_view name;
+    Field list;
     std::span<const std::string_view> accepted;
     std::string_view reset;
 };
@@ -88,7 +93,6 @@ bool MomentWritten(const Texts &texts);
 // the tooltip of Textro names one of its two rules.
 QStringList BrokenRules(const Texts &texts);
 
-bool Contains(std::span<const std::string_view> names, const QString &name);
 // The text as a log line shows it: control characters escaped, a long text cut in the middle.
 QString Shortened(const QString &text);
 
