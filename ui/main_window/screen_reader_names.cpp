@@ -1,4 +1,4 @@
-#include "ui/main_window/field_captions.h"
+#include "ui/main_window/screen_reader_names.h"
 
 #include <QComboBox>
 #include <QLineEdit>
