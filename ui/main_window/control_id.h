@@ -2,6 +2,8 @@
 // kind names its controls in its own table, so a misspelt control does not compile.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <variant>
@@ -33,6 +35,16 @@ constexpr std::size_t IndexOf(ControlId id)
               commands::kFieldCount + commands::kCaptionCount + commands::kButtons.size() };
     return kStarts[id.index()]
         + std::visit([](auto which) { return static_cast<std::size_t>(which); }, id);
+}
+
+// Whether the ids, one taken from each row by id, name every control of the window once each: a
+// table that leaves a control out or names one twice does not compile.
+template <class Rows, class Id> constexpr bool NamesEveryControlOnce(const Rows &rows, Id id)
+{
+    std::array<int, kControlCount> seen {};
+    for (const auto &row : rows)
+        ++seen[IndexOf(id(row))];
+    return std::ranges::all_of(seen, [](int times) { return times == 1; });
 }
 
 } // namespace quarn::main_window

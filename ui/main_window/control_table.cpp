@@ -1,6 +1,8 @@
 #include "ui/main_window/control_table.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 namespace quarn::main_window {
 namespace {
@@ -148,6 +150,21 @@ constexpr bool InWholePixels()
     return true;
 }
 static_assert(InWholePixels());
+
+// The window builds each control once, and builds a frame before the controls it holds.
+static_assert(NamesEveryControlOnce(kControls, [](const ControlRow &row) { return row.id; }));
+constexpr bool FramesBeforeTheirControls()
+{
+    for (std::size_t i = 0; i < std::size(kControls); ++i) {
+        const std::optional<commands::Frame> parent = kControls[i].parent;
+        if (parent && std::ranges::none_of(kControls, kControls + i, [&](const ControlRow &row) {
+                return row.id == ControlId(*parent);
+            }))
+            return false;
+    }
+    return true;
+}
+static_assert(FramesBeforeTheirControls());
 
 } // namespace
 

@@ -1,7 +1,5 @@
 #include "ui/main_window/tab_order.h"
 
-#include <iterator>
-
 namespace quarn::main_window {
 namespace {
 
@@ -29,8 +27,7 @@ constexpr ControlId kTabOrder[] = {
     Text1_24, Combo5, Combo8, Text1_25, Text11,                            // 53–57
 };
 // clang-format on
-// Every control of the window has its tab position.
-static_assert(std::size(kTabOrder) == kControlCount);
+static_assert(NamesEveryControlOnce(kTabOrder, [](ControlId id) { return id; }));
 
 } // namespace
 
