@@ -38,7 +38,8 @@ struct Expected
 };
 
 // Written from the layout description, in pixels (15 twips each); frame children relative to
-// their frame.
+// their frame. These tables, the tab order and the menus below restate the layout on purpose
+// rather than reading the window's own tables: they are the independent check of those tables.
 const QString kNone;
 const QStringList kNoEntries;
 constexpr const char *kBox = "QLineEdit";
