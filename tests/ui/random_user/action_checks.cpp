@@ -7,6 +7,7 @@
 #include "menu_commands.h"
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
+#include "ui/qt_text.h"
 
 namespace quarn::random_user {
 namespace {
@@ -117,7 +118,7 @@ QString RandomUser::check(const Before &before, const Prediction &p)
             return QStringLiteral("the focus went from %1 to %2 with \"%3\" standing in it")
                 .arg(before.focus, focusNow, Shortened(before.texts.value(before.focus)));
         if (refused) {
-            expected[before.focus] = QString::fromLatin1(grade->reset.data(), grade->reset.size());
+            expected[before.focus] = FromUtf8(grade->reset);
             if (!commandsRun_.isEmpty())
                 return QStringLiteral("a command ran although the grade was refused");
         }

@@ -12,6 +12,7 @@
 #include "commands/thickness_from_length.h"
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
+#include "ui/qt_text.h"
 
 namespace quarn::random_user {
 namespace {
@@ -27,11 +28,6 @@ constexpr GradeList kGradeLists[] = {
 
 constexpr int kSlabSectionLines = 27;
 constexpr int kSheetLines = 39;
-
-QString FromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // Calculate as the window's own command does it, in the window held in memory, on the slab
 // inputs as the texts show them and with no results shown.
@@ -113,7 +109,7 @@ const GradeList *GradeListOf(const QString &field)
 bool Accepts(const GradeList &list, const QString &text)
 {
     return std::ranges::any_of(
-        list.accepted, [&](std::string_view name) { return FromView(name) == text; });
+        list.accepted, [&](std::string_view name) { return FromUtf8(name) == text; });
 }
 
 std::optional<QString> ThicknessAfterLength(const QString &lengthText)
