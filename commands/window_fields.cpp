@@ -1,20 +1,8 @@
 #include "commands/window_fields.h"
 
-#include <algorithm>
-
-#include "commands/enum_table.h"
 #include "commands/window_controls.h"
 
 namespace quarn::commands {
-
-// The table is indexed by Field.
-static_assert(RowsInEnumerationOrder<&FieldRow::field, FieldRow>(kFields));
-
-const FieldRow *FindField(std::string_view name)
-{
-    const auto row = std::ranges::find(kFields, name, &FieldRow::name);
-    return row == kFields.end() ? nullptr : &*row;
-}
 
 namespace {
 

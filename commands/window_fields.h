@@ -104,6 +104,7 @@ inline constexpr std::array<FieldRow, kFieldCount> kFields { {
     { Field::jss,       "jss",       kNoCaption,         "" },
 } };
 // clang-format on
+static_assert(RowsInEnumerationOrder<&FieldRow::field, FieldRow>(kFields));
 
 template <> struct TableOf<Field>
 {
@@ -114,10 +115,6 @@ constexpr std::string_view FirstTextOf(Field field)
 {
     return RowOf(field).firstText;
 }
-
-// The field a name lays out, or nullptr: for code that meets a control by its name (a test that
-// walks the window's widgets).
-const FieldRow *FindField(std::string_view name);
 
 // How a message names the field: its caption as laid out, with what tells two fields under one
 // caption apart around it ("板实配钢筋直径(mm)"). The calculation sheet, which has no caption
