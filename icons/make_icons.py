@@ -5,9 +5,9 @@ The drawing is a list of rectangles on a 32 x 32 grid, painted in order, all in 
 standard VGA colours so that the same drawing serves the 16-colour picture of the About window.
 Writes, next to this script:
   quarn.svg              scalable drawing
-  quarn-32.png           32 x 32, true colour with transparency
-  quarn-64.png           64 x 64, true colour with transparency
+  quarn-<size>.png       16, 24, 32, 48, 64 and 256 pixels square, true colour with transparency
   quarn-16colour.png     32 x 32, 4-bit palette of the 16 colours, fuchsia transparent
+  quarn.ico              the Windows icon: 16, 24, 32 and 48 pixels as 32-bit bitmaps, 256 as PNG
 Only the Python standard library is used.  Run:  python3 icons/make_icons.py
 """
 
@@ -43,11 +43,27 @@ SHAPES = [
 SHAPES += [(x, 10, 1, 1, RED) for x in range(8, 25, 3)]
 
 
-def grid_indices():
-    cells = [[TRANSPARENT] * GRID for _ in range(GRID)]
+# The square sizes of the true-colour pictures: the hicolor theme takes 32 and 64, the window and
+# the Windows icon 16, 24, 32, 48 and 256.
+PNG_SIZES = (16, 24, 32, 48, 64, 256)
+ICO_SIZES = (16, 24, 32, 48, 256)
+# Windows keeps the large size as PNG; the small ones as bitmaps, which every icon reader knows.
+ICO_PNG_FROM = 256
+
+
+def cell_span(start, length, size):
+    """The pixels a run of grid cells covers at the given picture size: both edges rounded to the
+    nearest pixel, at least one pixel wide, so that a one-cell bar stays visible at 16 pixels."""
+    first = round(start * size / GRID)
+    last = max(round((start + length) * size / GRID), first + 1)
+    return range(first, last)
+
+
+def grid_indices(size=GRID):
+    cells = [[TRANSPARENT] * size for _ in range(size)]
     for x, y, w, h, colour in SHAPES:
-        for row in range(y, y + h):
-            for col in range(x, x + w):
+        for row in cell_span(y, h, size):
+            for col in cell_span(x, w, size):
                 cells[row][col] = colour
     return cells
 
@@ -69,17 +85,51 @@ def png_file(width, height, colour_type, bit_depth, rows, extra_chunks=()):
     )
 
 
-def rgba_png(cells, scale):
-    rows = []
-    for cell_row in cells:
-        row = bytearray()
-        for index in cell_row:
-            rgb = PALETTE[index]
-            alpha = 0 if index == TRANSPARENT else 255
-            row += bytes((rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, alpha)) * scale
-        rows.extend([bytes(row)] * scale)
-    size = GRID * scale
-    return png_file(size, size, 6, 8, rows)
+def rgba(index):
+    """Red, green, blue and alpha of a palette index."""
+    rgb = PALETTE[index]
+    return (rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, 0 if index == TRANSPARENT else 255)
+
+
+def rgba_png(cells):
+    rows = [b"".join(bytes(rgba(index)) for index in row) for row in cells]
+    return png_file(len(cells), len(cells), 6, 8, rows)
+
+
+def ico_bitmap(cells):
+    """One icon image as Windows stores it: a BITMAPINFOHEADER of twice the height (colour and
+    mask), the colour rows bottom up in blue, green, red, alpha order, then the 1-bit mask rows
+    (set where transparent), each padded to four bytes."""
+    size = len(cells)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = b""
+    mask = b""
+    mask_row_bytes = (size + 31) // 32 * 4
+    for row in reversed(cells):
+        for index in row:
+            r, g, b, a = rgba(index)
+            colour += bytes((b, g, r, a))
+        bits = 0
+        for index in row:
+            bits = (bits << 1) | (index == TRANSPARENT)
+        bits <<= mask_row_bytes * 8 - size
+        mask += bits.to_bytes(mask_row_bytes, "big")
+    return header + colour + mask
+
+
+def ico_file():
+    """The icon directory, one entry per size, then the images in the same order."""
+    images = []
+    for size in ICO_SIZES:
+        cells = grid_indices(size)
+        images.append(rgba_png(cells) if size >= ICO_PNG_FROM else ico_bitmap(cells))
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    for size, image in zip(ICO_SIZES, images):
+        # A width or height of 256 is written as 0.
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset)
+        offset += len(image)
+    return directory + b"".join(images)
 
 
 def palette_png(cells):
@@ -109,9 +159,10 @@ def main():
     here = pathlib.Path(__file__).resolve().parent
     cells = grid_indices()
     (here / "quarn.svg").write_text(svg_text(), encoding="utf-8")
-    (here / "quarn-32.png").write_bytes(rgba_png(cells, 1))
-    (here / "quarn-64.png").write_bytes(rgba_png(cells, 2))
+    for size in PNG_SIZES:
+        (here / ("quarn-%d.png" % size)).write_bytes(rgba_png(grid_indices(size)))
     (here / "quarn-16colour.png").write_bytes(palette_png(cells))
+    (here / "quarn.ico").write_bytes(ico_file())
 
 
 if __name__ == "__main__":
