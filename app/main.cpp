@@ -1,9 +1,11 @@
 #include "app/qt_translation.h"
 #include "app/version.h"
+#include "app/window_icon.h"
 #include "ui/main_window/form1.h"
 #include "ui/window_font.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char **argv)
 {
@@ -15,6 +17,7 @@ int main(int argc, char **argv)
     QApplication::setFont(quarn::MainWindowFont());
 
     Form1 w;
+    w.setWindowIcon(quarn::WindowIcon());
     w.show();
     return app.exec();
 }
