@@ -7,8 +7,19 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_WIN
+    // Held until the process ends, when Windows closes it: the installer and the uninstaller look
+    // for this mutex and ask for Quarn to be closed before they replace or remove its files. In
+    // the global namespace, so that a Quarn open in another user's session counts too.
+    [[maybe_unused]] const HANDLE running
+        = CreateMutexA(nullptr, FALSE, "Global\\" QUARN_RUNNING_MUTEX);
+#endif
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarn"));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));

@@ -56,10 +56,13 @@ install(CODE [[
 
 # The installer: a 64-bit NSIS program (CPack's default stub is 32-bit, which a 64-bit Windows
 # without its 32-bit layer cannot start) installing into Program Files, with a Start-menu entry
-# under the program's Chinese name, an uninstaller and an entry in the list of installed programs.
-# It carries a version record of its own. The zip holds the same folder, to run from anywhere.
+# under the program's Chinese name, an uninstaller and an entry in the list of installed programs
+# under both names. It carries a version record and the program's icon. Its script is the
+# project's packaging/windows/NSIS.template.in, which says how it upgrades in place. The zip holds
+# the same folder, to run from anywhere.
 math(EXPR quarn_version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR quarn_version_minor "${PROJECT_VERSION_MINOR}")
+set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
 set(CPACK_PACKAGE_NAME quarn)
 set(CPACK_PACKAGE_VENDOR "Quarn contributors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -68,19 +71,14 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarn)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarn)
 set(CPACK_PACKAGE_EXECUTABLES quarn "雨篷计算")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_PACKAGE_NAME Quarn)
-set(CPACK_NSIS_DISPLAY_NAME "Quarn ${PROJECT_VERSION}")
+set(CPACK_NSIS_PACKAGE_NAME "雨篷计算 (Quarn)")
+set(CPACK_NSIS_DISPLAY_NAME "${CPACK_NSIS_PACKAGE_NAME} ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME quarn.exe)
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-# CPack's uninstaller removes the program's registry key but leaves the publisher's key above it;
-# these commands run first and remove both (the start-menu folder is read from the key of the
-# installed programs' list).
-set(quarn_publisher_key "Software\\${CPACK_PACKAGE_VENDOR}")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
-  DeleteRegKey SHCTX \"${quarn_publisher_key}\\${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}\"
-  DeleteRegKey /ifempty SHCTX \"${quarn_publisher_key}\"")
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/icons/quarn.ico)
+set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/icons/quarn.ico)
+get_target_property(CPACK_QUARN_RUNNING_MUTEX quarn QUARN_RUNNING_MUTEX)
 # The values reach the installer script as written here, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_DEFINES "
@@ -89,7 +87,8 @@ set(CPACK_NSIS_DEFINES "
   VIAddVersionKey /LANG=2052 ProductName quarn
   VIAddVersionKey /LANG=2052 ProductVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=2052 FileVersion ${PROJECT_VERSION}
-  VIAddVersionKey /LANG=2052 FileDescription 'Quarn ${PROJECT_VERSION} 安装程序'
+  VIAddVersionKey /LANG=2052 FileDescription '${CPACK_NSIS_DISPLAY_NAME} 安装程序'
+  VIAddVersionKey /LANG=2052 CompanyName '${CPACK_PACKAGE_VENDOR}'
   VIAddVersionKey /LANG=2052 LegalCopyright 'Copyright (c) Quarn contributors, MIT License'")
 set(CPACK_GENERATOR NSIS ZIP)
 include(CPack)
