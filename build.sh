@@ -59,10 +59,13 @@ cross_packages=(
 
 # What `./build.sh windows` needs besides: Debian's Qt source is cross-built with the host's Qt
 # tools; the tests and the installer run under wine on a virtual X display; NSIS and zip make the
-# installer and the portable folder; xdotool and xprop drive and read the installed program.
+# installer and the portable folder; xdotool and xprop drive and read the installed program,
+# icoutils reads its icon; the install test's Chinese wine prefix takes the zh_CN.UTF-8 locale,
+# built from the sources in locales.
 windows_packages=(
   cmake ninja-build libgtest-dev dpkg-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk
   g++-mingw-w64-x86-64 binutils wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
+  icoutils locales
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is
