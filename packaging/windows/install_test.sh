@@ -17,7 +17,8 @@
 #     starts;
 #   - a silent uninstall leaves the prefix as before the install.
 # Every wait is bounded. Runs on a virtual X display of its own. With QUARN_INSTALLER_PAGES set
-# to a folder (and imagemagick installed), saves there a picture of each page of the upgrade.
+# to a folder (and imagemagick installed), saves there a picture of the box that asks for Quarn to
+# be closed and of each page of the upgrade.
 set -eu
 if [ -z "${QUARN_INSTALL_TEST_DISPLAY:-}" ]; then
   exec env QUARN_INSTALL_TEST_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
@@ -320,21 +321,22 @@ folder_state | cmp -s - "$work/installed" ||
   fail "the silent installer changed the installed folder while the program ran"
 start_setup
 expect_box 1 "$text_running"
+[ -z "$pages" ] || { mkdir -p "$pages" && import -window "$(find_window "$setup_title")" "$pages/0.png"; }
 press_setup Return
 expect_box 2 "$text_running"
 exit_quarn "closed for the upgrade" click
 press_setup Return
 # The wizard's pages, each taken with its default button: welcome, licence (I agree), folder,
 # Start-menu folder (install), then the finish page once the files are in.
-# A picture of each is saved when asked for.
-[ -z "$pages" ] || mkdir -p "$pages"
+# A picture of each is saved when asked for, numbered from 1 after the box (0).
 page=0
 while kill -0 "$setup_pid" 2>/dev/null; do
   page=$((page + 1))
   [ "$page" -le 15 ] || fail "the upgrade's wizard did not end"
   sleep 2
   window="$(shown_window "$setup_title")" || continue
-  [ -z "$pages" ] || import -window "$window" "$pages/$page.png"
+  # The finish page may close while its picture is taken.
+  [ -z "$pages" ] || import -window "$window" "$pages/$page.png" 2>/dev/null || true
   xdotool windowfocus --sync "$window" key Return
 done
 wait_for_setup
