@@ -50,7 +50,10 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     NameFieldsForScreenReaders(widgets_);
     new TextFromStart(*client);
 
-    resize(pixels(kClientArea.width), pixels(kClientArea.height) + menuBar()->sizeHint().height());
+    // The window's layout gives the menu bar its height for the window's width, which the Windows
+    // styles make a pixel more than the bar's size hint; the client area keeps its height.
+    const int width = pixels(kClientArea.width);
+    resize(width, pixels(kClientArea.height) + menuBar()->heightForWidth(width));
     widgets_.control(commands::Field::Texthengz)->setFocus();
     installInputRules(widgets_, *port_);
 }

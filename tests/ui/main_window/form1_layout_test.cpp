@@ -9,6 +9,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 #include "tests/ui/helpers/scripted_messages.h"
@@ -328,6 +331,27 @@ private slots:
         QVERIFY(w_->centralWidget()->autoFillBackground());
         QCOMPARE(focusedControl(), QStringLiteral("Texthengz"));
         QCOMPARE(w_->sheetText(), QString());
+    }
+
+    // The client area keeps its size in every style: the Windows styles give the menu bar a pixel
+    // more for the window's width than its size hint says.
+    void clientAreaInEveryStyle_data()
+    {
+        QTest::addColumn<QString>("style");
+        for (const QString &style : QStyleFactory::keys())
+            QTest::newRow(qPrintable(style)) << style;
+    }
+    void clientAreaInEveryStyle()
+    {
+        QFETCH(QString, style);
+        w_.reset();
+        const auto restore = qScopeGuard(
+            [original = QApplication::style()->name()] { QApplication::setStyle(original); });
+        QApplication::setStyle(style);
+        Form1 w(nullptr, &messages_);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QCOMPARE(w.centralWidget()->size(), QSize(691, 472));
     }
 
     // A larger or smaller window shows more background or cuts the layout off; nothing moves.
