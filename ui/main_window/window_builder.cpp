@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/main_window/control_table.h"
+#include "ui/main_window/drop_down_menu.h"
 #include "ui/main_window/frame_box.h"
 #include "ui/main_window/menu_table.h"
 #include "ui/main_window/sheet_box.h"
@@ -155,7 +156,8 @@ MenuActions BuildMenus(QMenuBar *menuBar)
         const QString caption = FromUtf8(row.caption);
         QAction *&action = actions[static_cast<std::size_t>(row.item)];
         if (isMenuTitle(row.item)) {
-            QMenu *menu = menuBar->addMenu(caption);
+            auto *menu = new DropDownMenu(caption, menuBar);
+            menuBar->addMenu(menu);
             menu->setObjectName(name);
             action = menu->menuAction();
         } else {

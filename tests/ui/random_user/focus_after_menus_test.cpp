@@ -1,6 +1,7 @@
 // The checks that run when the focus leaves a grade list or the length, after a menu of the menu
 // bar was opened and closed with Esc. The menu bar keeps the keyboard until the next press; that
-// press, on another control, still leaves the list or the length.
+// press, on another control, still leaves the list or the length. A click that closes an open
+// menu only closes it.
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,16 +29,69 @@ QString TextOf(const Form1 &w, const QString &field)
     return controlNamed<QLineEdit>(w, field)->text();
 }
 
+// Clicks into a text box or list and gives it a text as if typed; returns the control.
+QWidget *ClickAndType(const Form1 &w, const QString &field, const QString &typed)
+{
+    QWidget *control = controlNamed<QWidget>(w, field);
+    if (auto *list = qobject_cast<QComboBox *>(control)) {
+        clickAsUser(list->lineEdit());
+        list->setEditText(typed);
+    } else {
+        clickAsUser(control);
+        qobject_cast<QLineEdit *>(control)->setText(typed);
+    }
+    return control;
+}
+
+// Opens a menu of the menu bar with a click on its title.
+QMenu *OpenMenu(Form1 &w, const QString &menu)
+{
+    QMenuBar *bar = w.menuBar();
+    auto *opened = controlNamed<QMenu>(w, menu);
+    clickInWindow(&w, bar->mapTo(&w, bar->actionGeometry(opened->menuAction()).center()));
+    return opened;
+}
+
+// A click on control while menu is open. The menu holds the mouse, as it does on a desktop, so the
+// press goes to the menu wherever it is; the release, once the menu is gone, to the window.
+void ClickWhileOpen(QMenu *menu, QWidget *control)
+{
+    const QPoint centre = control->mapToGlobal(control->rect().center());
+    QWidget *window = control->window();
+    QTest::mouseMove(menu->windowHandle(), menu->mapFromGlobal(centre));
+    QTest::mousePress(
+        menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->mapFromGlobal(centre));
+    QTest::mouseRelease(
+        window->windowHandle(), Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(centre));
+}
+
 } // namespace
 
 class FocusAfterMenusTest : public QObject
 {
     Q_OBJECT
 
+private:
+    ScriptedMessages messages_;
+    std::unique_ptr<Form1> w_;
+
 private slots:
+    void init();
+    void cleanup() { w_.reset(); }
     void leavingAfterAMenu_data();
     void leavingAfterAMenu();
+    void clickOnlyClosesTheMenu_data();
+    void clickOnlyClosesTheMenu();
+    void clickAfterTheMenuClosedActs();
 };
+
+void FocusAfterMenusTest::init()
+{
+    messages_.boxes.clear();
+    w_ = std::make_unique<Form1>(nullptr, &messages_);
+    w_->show();
+    QVERIFY(QTest::qWaitForWindowActive(w_.get()));
+}
 
 void FocusAfterMenusTest::leavingAfterAMenu_data()
 {
@@ -90,34 +144,79 @@ void FocusAfterMenusTest::leavingAfterAMenu()
     QFETCH(int, boxes);
     QFETCH(QString, focus);
 
-    ScriptedMessages messages;
-    Form1 w(nullptr, &messages);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QWidget *source = controlNamed<QWidget>(w, from);
-    auto *list = qobject_cast<QComboBox *>(source);
-    clickAsUser(list ? list->lineEdit() : source);
-    if (list)
-        list->setEditText(typed);
-    else
-        qobject_cast<QLineEdit *>(source)->setText(typed);
+    ClickAndType(*w_, from, typed);
 
-    QMenuBar *bar = w.menuBar();
-    auto *opened = controlNamed<QMenu>(w, menu);
-    clickInWindow(&w, bar->mapTo(&w, bar->actionGeometry(opened->menuAction()).center()));
+    QMenu *opened = OpenMenu(*w_, menu);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
 
-    clickAsUser(controlNamed<QWidget>(w, to));
-    QCOMPARE(TextOf(w, written), text);
-    QCOMPARE(messages.boxes.size(), qsizetype(boxes));
+    clickAsUser(controlNamed<QWidget>(*w_, to));
+    QCOMPARE(TextOf(*w_, written), text);
+    QCOMPARE(messages_.boxes.size(), qsizetype(boxes));
     if (boxes)
-        QCOMPARE(messages.boxes.front().text, QStringLiteral("请正确输入!"));
-    QCOMPARE(w.focusWidget(), controlNamed<QWidget>(w, focus));
+        QCOMPARE(messages_.boxes.front().text, QStringLiteral("请正确输入!"));
+    QCOMPARE(w_->focusWidget(), controlNamed<QWidget>(*w_, focus));
     // A refusal keeps the click from the button too.
     if (to == u"Command1")
-        QCOMPARE(TextOf(w, QStringLiteral("Text6")).isEmpty(), boxes != 0);
+        QCOMPARE(TextOf(*w_, QStringLiteral("Text6")).isEmpty(), boxes != 0);
+}
+
+// The control under the click gets neither the press nor the focus: the checks of the control
+// the focus is in do not run, and neither does Calculate.
+void FocusAfterMenusTest::clickOnlyClosesTheMenu_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("to");
+
+    for (const char *menu : { "mnufle", "mnuhlp" }) {
+        for (const char *to : { "Command1", "Text8" }) {
+            QTest::addRow("%s, length 2, %s", menu, to) << menu << "Textlen"
+                                                        << "2" << to;
+            QTest::addRow("%s, C45, %s", menu, to) << menu << "Combo1"
+                                                   << "C45" << to;
+        }
+    }
+}
+
+void FocusAfterMenusTest::clickOnlyClosesTheMenu()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, from);
+    QFETCH(QString, typed);
+    QFETCH(QString, to);
+
+    QWidget *source = ClickAndType(*w_, from, typed);
+    const QString thickness = TextOf(*w_, QStringLiteral("Texthd"));
+
+    QMenu *opened = OpenMenu(*w_, menu);
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    ClickWhileOpen(opened, controlNamed<QWidget>(*w_, to));
+    QTRY_VERIFY(!opened->isVisible());
+    // Qt on Windows hands a press on through the event queue: let it arrive if it comes.
+    QTest::qWait(100);
+
+    QCOMPARE(w_->focusWidget(), source);
+    QCOMPARE(TextOf(*w_, from), typed);
+    QCOMPARE(TextOf(*w_, QStringLiteral("Texthd")), thickness);
+    QCOMPARE(messages_.boxes.size(), qsizetype(0));
+    QCOMPARE(TextOf(*w_, QStringLiteral("Text6")), QString());
+}
+
+// Only the closing press is held back: the next click on Calculate calculates.
+void FocusAfterMenusTest::clickAfterTheMenuClosedActs()
+{
+    QMenu *opened = OpenMenu(*w_, QStringLiteral("mnufle"));
+    QVERIFY(QTest::qWaitForWindowExposed(opened));
+    QWidget *calculate = controlNamed<QWidget>(*w_, "Command1");
+    ClickWhileOpen(opened, calculate);
+    QTRY_VERIFY(!opened->isVisible());
+
+    clickAsUser(calculate);
+    QCOMPARE(w_->focusWidget(), calculate);
+    QCOMPARE(TextOf(*w_, QStringLiteral("Text6")), QStringLiteral("12.225"));
 }
 
 QTEST_MAIN(FocusAfterMenusTest)
