@@ -1,6 +1,6 @@
 #!/bin/sh
 # run-under-wine.sh [--dlls DIR]... PROGRAM [ARGS...]
-# run-under-wine.sh --one-server COMMAND [ARGS...]
+# run-under-wine.sh --one-server [--window-manager MANAGER] COMMAND [ARGS...]
 # Runs a Windows program under wine (its 64-bit loader), quietly, in a wine prefix of its own. The
 # prefix is created once, under a lock, so that programs started in parallel do not each try to
 # create it. Each --dlls folder is searched for the program's DLLs; the C++ runtime's folder is
@@ -10,7 +10,10 @@
 # the prefix, and stops that server, with whatever it still runs, afterwards. Otherwise each
 # program's server goes away a moment after the program ends, and a program that starts just then
 # cannot reach it ("a wine server seems to be running, but I cannot connect to it"). Any server
-# still up for the prefix is stopped first: give that form a prefix no one else uses.
+# still up for the prefix is stopped first: give that form a prefix no one else uses. With
+# --window-manager, MANAGER (openbox, say) runs on the X display for as long as the command, as on a
+# desktop: without one, wine hands the focus back to a window only now and then after another
+# window of the program (a message box) closes.
 #
 # wine hands no QT_* variable to the programs it starts, but passes each WINEQT_* one on as QT_*:
 # the Qt variables of a test go through renamed. Qt's messages go to stderr, not to the debugger
@@ -53,15 +56,34 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 if [ "${1:-}" = "--one-server" ]; then
   shift
+  manager_pid=""
+  if [ "${1:-}" = "--window-manager" ]; then
+    manager_home="$(mktemp -d)"
+    # shellcheck source=tests/ui/smoke/virtual_display.sh
+    . "$(dirname "$0")/../../tests/ui/smoke/virtual_display.sh"
+    start_window_manager "$manager_home" "$2" || {
+      kill "$manager_pid" 2>/dev/null
+      exit 1
+    }
+    shift 2
+  fi
   wineserver --kill 2>/dev/null || true
   wineserver --wait
   wineserver --persistent
   # wine's own background processes start with the first program and outlive it while the server
-  # stays: started here, they hold no output pipe of a test open.
+  # stays: started here, they hold no output pipe of a test open. The desktop's process would
+  # start with the first window and live for as long as any program has one, so one test's output
+  # would stay open, and ctest wait for it, until the last window of any other test closed; it
+  # comes up while wineboot runs.
+  wine explorer.exe /desktop </dev/null >/dev/null 2>&1 &
   wine wineboot </dev/null >/dev/null 2>&1
   status=0
   "$@" || status=$?
   wineserver --kill
+  if [ -n "$manager_pid" ]; then
+    kill "$manager_pid" 2>/dev/null || true
+    rm -rf "$manager_home"
+  fi
   exit "$status"
 fi
 exec wine "$@"

@@ -27,22 +27,7 @@ trap finish EXIT
 . "$(dirname "$0")/../smoke/virtual_display.sh"
 start_virtual_display "$work" || exit 1
 
-# The managers keep their settings under HOME; a private one keeps the user's out of the test.
-HOME="$work" XDG_CONFIG_HOME="$work/config" "$manager" >"$work/manager.log" 2>&1 &
-manager_pid=$!
-
-# A freedesktop manager announces itself on the root window once it manages windows; thirty
-# seconds at most, less if it dies.
-tries=0
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 300 ] || ! kill -0 "$manager_pid" 2>/dev/null; then
-    echo "$manager did not start:"
-    cat "$work/manager.log"
-    exit 1
-  fi
-  sleep 0.1
-done
+start_window_manager "$work" "$manager" || exit 1
 
 # On a real X server Qt loads desktop libraries that, in a sanitizer build, keep memory until
 # exit, which is not ours (the same list as the smoke test's).
