@@ -61,11 +61,12 @@ cross_packages=(
 # tools; the tests and the installer run under wine on a virtual X display; NSIS and zip make the
 # installer and the portable folder; xdotool and xprop drive and read the installed program,
 # icoutils reads its icon; the install test's Chinese wine prefix takes the zh_CN.UTF-8 locale,
-# built from the sources in locales.
+# built from the sources in locales; openbox manages the windows of the window tests on Qt's
+# Windows platform.
 windows_packages=(
   cmake ninja-build libgtest-dev dpkg-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk
   g++-mingw-w64-x86-64 binutils wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
-  icoutils locales
+  icoutils locales openbox
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is
@@ -153,12 +154,19 @@ cmd_cross() {
 
 # Runs ctest in a build folder of Windows programs: on a virtual X display (wine needs one even for
 # programs on Qt's offscreen platform), in a wine prefix of the folder's own, with one wine server
-# for all the tests (see cmake/toolchains/run-under-wine.sh). Further arguments go to ctest.
+# for all the tests (see cmake/toolchains/run-under-wine.sh). With --desktop, openbox manages the
+# display's windows, as on a desktop, for the window tests on Qt's Windows platform. Further
+# arguments go to ctest.
 ctest_under_wine() {
+  local desktop=()
+  if [ "$1" = --desktop ]; then
+    desktop=(--window-manager openbox)
+    shift
+  fi
   local dir="$1"
   shift
   (cd "$dir" && QUARN_WINEPREFIX="$here/$dir/wine" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$here/cmake/toolchains/run-under-wine.sh" --one-server \
+    "$here/cmake/toolchains/run-under-wine.sh" --one-server "${desktop[@]}" \
     ctest --output-on-failure -j "$jobs" "$@")
 }
 
@@ -178,7 +186,7 @@ cmd_windows() {
   # A window test that fails here runs once more: wine itself now and then fails to start a
   # program or a death test's child, while a fault of Quarn's fails again (and the same tests have
   # one chance only on Linux, as the engine's tests have under wine).
-  ctest_under_wine build-windows --repeat until-pass:2
+  ctest_under_wine --desktop build-windows --repeat until-pass:2
   (cd build-windows && cpack)
   packaging/windows/install_test.sh build-windows/quarn-*-win64.exe \
     build-windows/tests/ui/smoke/qt_translation_test.exe "$qt/bin/Qt6Test.dll"

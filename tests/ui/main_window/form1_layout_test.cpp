@@ -354,6 +354,16 @@ private slots:
         QCOMPARE(w.centralWidget()->size(), QSize(691, 472));
     }
 
+#ifdef Q_OS_WIN
+    // On Qt's Windows platform the windows are drawn in the style the program ships with.
+    void shippedStyleOnWindows()
+    {
+        if (QGuiApplication::platformName() != u"windows")
+            QSKIP("the offscreen platform draws in its own style");
+        QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+    }
+#endif
+
     // A larger or smaller window shows more background or cuts the layout off; nothing moves.
     void resizingMovesNothing_data()
     {
