@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarn"));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
-    quarn::installQtTranslation(app);
+    quarn::InstallQtTranslation(app);
     // The windows set their own font; the menus, tooltips and message boxes take it from here.
     QApplication::setFont(quarn::MainWindowFont());
 

@@ -7,7 +7,7 @@
 
 namespace quarn {
 
-bool installQtTranslation(QCoreApplication &app)
+bool InstallQtTranslation(QCoreApplication &app)
 {
     // The program speaks Simplified Chinese whatever the desktop's language, so the locale is
     // fixed rather than taken from the system.

@@ -7,6 +7,6 @@ namespace quarn {
 
 // Loads Qt's Simplified Chinese translation into app. Returns false when it is not installed
 // (Debian package qt6-translations-l10n); Qt's own texts then stay in English.
-bool installQtTranslation(QCoreApplication &app);
+bool InstallQtTranslation(QCoreApplication &app);
 
 } // namespace quarn

@@ -20,14 +20,14 @@ struct TwipsRect
 // To the nearest pixel. The main window is laid out in whole pixels, where any rounding agrees;
 // the About window's rule ends at 5654 twips, 376.93 pixels, which only rounding to nearest places
 // where it was drawn. Fifteen is odd, so no twips value lies halfway between two pixels.
-constexpr int pixels(int twips)
+constexpr int Pixels(int twips)
 {
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
 inline QRect PixelRect(const TwipsRect &r)
 {
-    return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height));
+    return QRect(Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height));
 }
 
 } // namespace quarn

@@ -9,7 +9,7 @@ namespace {
 // Every Chinese Windows since Vista has it; its Latin letters and digits match its Han ones.
 // Without it (wine, say) the Simplified-Chinese Noto face where installed, before any CJK face
 // that happens to come first and draws the Han characters in their traditional forms.
-QStringList faces()
+QStringList Faces()
 {
     return { QStringLiteral("Microsoft YaHei UI"), QStringLiteral("Microsoft YaHei"),
         QStringLiteral("Noto Sans CJK SC") };
@@ -18,7 +18,7 @@ QStringList faces()
 // The Simplified-Chinese member of the Noto CJK family (Debian's fonts-noto-cjk); its Latin
 // letters and digits are narrower than those of the desktop's usual Latin face, which lets the
 // captions and the seven-digit results of the narrow boxes fit.
-QStringList faces()
+QStringList Faces()
 {
     return { QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Source Han Sans SC") };
 }
@@ -29,10 +29,10 @@ QStringList faces()
 constexpr int kMainPixels = 11;
 constexpr int kAboutPixels = 10;
 
-QFont faceAt(int pixels)
+QFont FaceAt(int pixels)
 {
     QFont font;
-    font.setFamilies(faces());
+    font.setFamilies(Faces());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
@@ -42,12 +42,12 @@ QFont faceAt(int pixels)
 
 QFont MainWindowFont()
 {
-    return faceAt(kMainPixels);
+    return FaceAt(kMainPixels);
 }
 
 QFont AboutWindowFont()
 {
-    return faceAt(kAboutPixels);
+    return FaceAt(kAboutPixels);
 }
 
 } // namespace quarn

@@ -17,7 +17,7 @@ constexpr int kSpacesBeforeContact = 22;
 
 } // namespace
 
-QString description()
+QString Description()
 {
     return FromUtf8(kDescriptionStart) + QString(kSpacesBeforeContact, u' ')
         + FromUtf8(kAboutContactLine);

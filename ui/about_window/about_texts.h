@@ -14,6 +14,6 @@ inline constexpr char kVersion[] = "0.1.a";
 inline constexpr char kTitle[] = "Quarn";
 
 // What the program computes and what later versions add, then the author's contact details.
-QString description();
+QString Description();
 
 } // namespace quarn::about

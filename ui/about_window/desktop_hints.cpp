@@ -16,7 +16,7 @@ namespace quarn::about {
 #if QT_CONFIG(xcb)
 namespace {
 
-xcb_atom_t internAtom(xcb_connection_t *connection, const char *name)
+xcb_atom_t InternAtom(xcb_connection_t *connection, const char *name)
 {
     const auto cookie
         = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
@@ -38,12 +38,12 @@ void AskForNoTaskbarEntry(QWidget &window)
         return;
     xcb_connection_t *connection = x11->connection();
     const xcb_atom_t states[] = {
-        internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
-        internAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
+        InternAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR"),
+        InternAtom(connection, "_NET_WM_STATE_SKIP_PAGER"),
     };
     // Qt adds its own states to these when it maps the window, and keeps them.
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-        static_cast<xcb_window_t>(window.winId()), internAtom(connection, "_NET_WM_STATE"),
+        static_cast<xcb_window_t>(window.winId()), InternAtom(connection, "_NET_WM_STATE"),
         XCB_ATOM_ATOM, 32, std::size(states), states);
     xcb_flush(connection);
 #else

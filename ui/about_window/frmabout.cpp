@@ -18,7 +18,7 @@
 
 // The icon is compiled into the static quarn_ui library, whose unreferenced objects the linker
 // drops; registering it by name keeps it. The macro must stand outside every namespace.
-static void registerAboutIcon()
+static void RegisterAboutIcon()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(about_icon);
@@ -31,14 +31,14 @@ namespace {
 
 using namespace quarn::about;
 using quarn::PixelRect;
-using quarn::pixels;
+using quarn::Pixels;
 
 constexpr Qt::WindowFlags kFixedDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
     | Qt::MSWindowsFixedSizeDialogHint;
 
 // Height the label's text takes when wrapped within the label's width in the given font.
-int wrappedHeight(const QLabel *label, const QFont &font)
+int WrappedHeight(const QLabel *label, const QFont &font)
 {
     const QRect unbounded(0, 0, label->width(), QWIDGETSIZE_MAX);
     return QFontMetrics(font)
@@ -48,14 +48,14 @@ int wrappedHeight(const QLabel *label, const QFont &font)
 
 // Whether every wrapped line shows down to its baseline; the gap below the last baseline may be
 // cut off without losing any of the text.
-bool fits(const QLabel *label, const QFont &font)
+bool Fits(const QLabel *label, const QFont &font)
 {
-    return wrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
+    return WrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
 }
 
 QWidget *makeControl(const ControlRow &row, QWidget *window)
 {
-    const QString text = row.text ? quarn::FromUtf8(row.text) : description();
+    const QString text = row.text ? quarn::FromUtf8(row.text) : Description();
     QWidget *control = nullptr;
     switch (row.kind) {
     case ControlKind::CommandButton: {
@@ -90,12 +90,12 @@ QWidget *makeControl(const ControlRow &row, QWidget *window)
     return control;
 }
 
-void makeStroke(const RuleStroke &stroke, QWidget *window)
+void MakeStroke(const RuleStroke &stroke, QWidget *window)
 {
     auto *line = new QWidget(window);
     line->setObjectName(quarn::FromUtf8(stroke.name));
-    line->setGeometry(pixels(stroke.fromX), pixels(stroke.y),
-        pixels(stroke.toX) - pixels(stroke.fromX), stroke.thickness);
+    line->setGeometry(Pixels(stroke.fromX), Pixels(stroke.y),
+        Pixels(stroke.toX) - Pixels(stroke.fromX), stroke.thickness);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(stroke.rgb));
     line->setPalette(palette);
@@ -143,11 +143,11 @@ frmAbout::frmAbout(QWidget *mainWindow)
 
 void frmAbout::buildControls()
 {
-    registerAboutIcon();
+    RegisterAboutIcon();
     for (const ControlRow &row : kControls)
         controls_[static_cast<std::size_t>(row.control)] = makeControl(row, this);
     for (const RuleStroke &stroke : kRule)
-        makeStroke(stroke, this);
+        MakeStroke(stroke, this);
     auto *ok = control<QPushButton>(Control::cmdOK);
     ok->setFocus();
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -170,7 +170,7 @@ void frmAbout::fitLabelTexts()
     QFont font = quarn::AboutWindowFont();
     const QList<QLabel *> labels = findChildren<QLabel *>();
     const auto allFit = [&] {
-        return std::ranges::all_of(labels, [&](const QLabel *label) { return fits(label, font); });
+        return std::ranges::all_of(labels, [&](const QLabel *label) { return Fits(label, font); });
     };
     while (!allFit() && font.pixelSize() > kSmallestPixels)
         font.setPixelSize(font.pixelSize() - 1);

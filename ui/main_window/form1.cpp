@@ -52,10 +52,10 @@ Form1::Form1(QWidget *parent, MessageService *messages)
 
     // The window's layout gives the menu bar its height for the window's width, which the Windows
     // styles make a pixel more than the bar's size hint; the client area keeps its height.
-    const int width = pixels(kClientArea.width);
-    resize(width, pixels(kClientArea.height) + menuBar()->heightForWidth(width));
+    const int width = Pixels(kClientArea.width);
+    resize(width, Pixels(kClientArea.height) + menuBar()->heightForWidth(width));
     widgets_.control(commands::Field::Texthengz)->setFocus();
-    installInputRules(widgets_, *port_);
+    InstallInputRules(widgets_, *port_);
 }
 
 Form1::~Form1()

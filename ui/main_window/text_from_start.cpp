@@ -24,7 +24,7 @@ bool focusStaysInWindow(Qt::FocusReason reason)
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
 
-void showFromStart(QLineEdit &box)
+void ShowFromStart(QLineEdit &box)
 {
     box.setProperty(kCaretProperty, box.cursorPosition());
     box.setProperty(kTextProperty, box.text());
@@ -32,7 +32,7 @@ void showFromStart(QLineEdit &box)
 }
 
 // Only into the text it left: a command may have written another since.
-void restoreCaret(QLineEdit &box)
+void RestoreCaret(QLineEdit &box)
 {
     const QVariant caret = box.property(kCaretProperty);
     if (caret.isValid() && box.property(kTextProperty).toString() == box.text())
@@ -62,9 +62,9 @@ bool TextFromStart::eventFilter(QObject *watched, QEvent *event)
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         QLineEdit *box = editFieldOf(watched);
         if (box && type == QEvent::FocusIn)
-            restoreCaret(*box);
+            RestoreCaret(*box);
         else if (box && !focusStaysInWindow(reason))
-            showFromStart(*box);
+            ShowFromStart(*box);
     }
     return QObject::eventFilter(watched, event);
 }

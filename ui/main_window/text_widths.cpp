@@ -24,22 +24,22 @@ constexpr char kWidestResult[] = "8888.888";
 constexpr int kNarrowerWidths[] = { 95, 90, 85, 80 };
 
 // Qt scrolls a text unless it fits with one pixel more for the caret.
-bool holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
+bool Holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
 {
     const QFontMetrics metrics(font);
     return std::ranges::all_of(texts,
         [&](const QString &text) { return metrics.horizontalAdvance(text) + 1 <= TextRoom(box); });
 }
 
-void narrowToHold(QLineEdit &box, const QStringList &texts)
+void NarrowToHold(QLineEdit &box, const QStringList &texts)
 {
-    if (holds(box, box.font(), texts))
+    if (Holds(box, box.font(), texts))
         return;
     // Only the width is set on the box; everything else still comes from the window.
     QFont narrower;
     for (int stretch : kNarrowerWidths) {
         narrower.setStretch(stretch);
-        if (holds(box, narrower.resolve(box.font()), texts))
+        if (Holds(box, narrower.resolve(box.font()), texts))
             break;
     }
     box.setFont(narrower);
@@ -75,7 +75,7 @@ void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets)
         QStringList texts { FromUtf8(row.firstText) };
         if (row.readOnly)
             texts << QString::fromLatin1(kWidestResult);
-        narrowToHold(*widgets.control<QLineEdit>(row.id), texts);
+        NarrowToHold(*widgets.control<QLineEdit>(row.id), texts);
     }
 }
 

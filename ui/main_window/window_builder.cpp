@@ -28,7 +28,7 @@ namespace {
 
 // A text box and the edit field of a list hold any text, however long; Qt would cut what is
 // typed or pasted at 32 767 characters.
-void keepTextsWhole(QLineEdit *box)
+void KeepTextsWhole(QLineEdit *box)
 {
     box->setMaxLength(std::numeric_limits<int>::max());
 }
@@ -38,7 +38,7 @@ QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
     // The text comes after the length limit: a box lays its text out anew each time either
     // changes, and a text laid out while the box is still empty costs nothing.
     auto *box = new QLineEdit(parent);
-    keepTextsWhole(box);
+    KeepTextsWhole(box);
     box->setText(FromUtf8(row.firstText));
     box->setReadOnly(row.readOnly);
     // A text wider than its box shows from its beginning, as a caption is read.
@@ -66,7 +66,7 @@ QWidget *makeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeh
     // The first text need not be an entry ("6" above "06"), so no entry is current.
     list->setCurrentIndex(-1);
     auto *edit = new QLineEdit(list);
-    keepTextsWhole(edit);
+    KeepTextsWhole(edit);
     edit->setPalette(list->palette());
     edit->setCompleter(&placeholder);
     list->setLineEdit(edit);
@@ -106,7 +106,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent, QCompleter &placeho
     return makeCommandButton(row, parent);
 }
 
-bool isMenuTitle(MenuItem item)
+bool IsMenuTitle(MenuItem item)
 {
     return std::ranges::any_of(Menus(), [item](const MenuRow &row) { return row.parent == item; });
 }
@@ -155,7 +155,7 @@ MenuActions BuildMenus(QMenuBar *menuBar)
         const QString name = FromUtf8(row.name);
         const QString caption = FromUtf8(row.caption);
         QAction *&action = actions[static_cast<std::size_t>(row.item)];
-        if (isMenuTitle(row.item)) {
+        if (IsMenuTitle(row.item)) {
             auto *menu = new DropDownMenu(caption, menuBar);
             menuBar->addMenu(menu);
             menu->setObjectName(name);

@@ -35,7 +35,7 @@ private slots:
 
 void QtTranslationTest::initTestCase()
 {
-    QVERIFY2(quarn::installQtTranslation(*qApp),
+    QVERIFY2(quarn::InstallQtTranslation(*qApp),
         "qtbase_zh_CN.qm not found (Debian package qt6-translations-l10n)");
 }
 

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s MAIN.png [ABOUT.png]\n", argv[0]);
         return 2;
     }
-    quarn::installQtTranslation(app);
+    quarn::InstallQtTranslation(app);
     QApplication::setFont(quarn::MainWindowFont());
 
     Form1 w;

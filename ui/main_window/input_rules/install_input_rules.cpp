@@ -39,7 +39,7 @@ constexpr BarSet kBarSets[] = {
 
 } // namespace
 
-void installInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port)
+void InstallInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port)
 {
     for (const FilteredField &filtered : kFilteredFields)
         new KeyFilter(Of<QLineEdit>(widgets, filtered.field), filtered.keys);

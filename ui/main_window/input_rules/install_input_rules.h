@@ -13,6 +13,6 @@ namespace quarn {
 // that follows Textlen, and the provided steel on picks in Combo7 and Combo6 (slab) and Combo8
 // and Combo5 (beam). The rules live as long as their controls; port must outlive the window's
 // controls.
-void installInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port);
+void InstallInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port);
 
 } // namespace quarn
