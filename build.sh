@@ -19,6 +19,8 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 cd "$here"
 jobs="${QUARN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+# shellcheck source=scripts/display_and_wine.sh
+source "$here/scripts/display_and_wine.sh"
 
 # What building and running the program needs: the compiler and build tools, Qt, its Chinese
 # texts, the Simplified-Chinese face the windows are set in, the X11 headers the About window
@@ -163,11 +165,17 @@ ctest_under_wine() {
     desktop=(--window-manager openbox)
     shift
   fi
-  local dir="$1"
+  local dir="$1" display
   shift
-  (cd "$dir" && QUARN_WINEPREFIX="$here/$dir/wine" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$here/cmake/toolchains/run-under-wine.sh" --one-server "${desktop[@]}" \
-    ctest --output-on-failure -j "$jobs" "$@")
+  display="$(mktemp -d)"
+  (
+    xvfb_pid=""
+    trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid"; rm -rf "$display"' EXIT
+    start_virtual_display "$display" || exit 1
+    cd "$dir"
+    QUARN_WINEPREFIX="$here/$dir/wine" "$here/cmake/toolchains/run-under-wine.sh" --one-server \
+      "${desktop[@]}" ctest --output-on-failure -j "$jobs" "$@"
+  )
 }
 
 # Quarn for 64-bit Windows on a Qt built here, its whole test suite under wine, and what users

@@ -1,10 +1,10 @@
 #!/bin/sh
 # run-under-wine.sh [--dlls DIR]... PROGRAM [ARGS...]
 # run-under-wine.sh --one-server [--window-manager MANAGER] COMMAND [ARGS...]
-# Runs a Windows program under wine (its 64-bit loader), quietly, in a wine prefix of its own. The
-# prefix is created once, under a lock, so that programs started in parallel do not each try to
-# create it. Each --dlls folder is searched for the program's DLLs; the C++ runtime's folder is
-# searched too whenever one is given.
+# Runs a Windows program under wine (its 64-bit loader), quietly, in a wine prefix of its own
+# (QUARN_WINEPREFIX, or one in the user's cache folder), which the first program to run creates.
+# Each --dlls folder is searched for the program's DLLs; the C++ runtime's folder is searched too
+# whenever one is given.
 #
 # The second form runs a command of this machine (ctest, say) while one wine server stays up for
 # the prefix, and stops that server, with whatever it still runs, afterwards. Otherwise each
@@ -20,9 +20,9 @@
 # log they take when there is no console. On the offscreen platform Qt for Windows reads fonts only
 # from QT_QPA_FONTDIR: Noto Sans CJK, which holds the Latin letters as well as the Chinese ones.
 set -eu
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEPREFIX="${QUARN_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quarn-wine}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-winemenubuilder.exe=d;mscoree,mshtml=}"
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$0")/../../scripts/display_and_wine.sh"
+use_wine_prefix "${QUARN_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quarn-wine}"
 
 windows_path() {
   printf 'Z:%s' "$1" | tr / '\\'
@@ -49,18 +49,12 @@ if [ "${QT_QPA_PLATFORM:-}" = offscreen ] && [ -z "${QT_QPA_FONTDIR:-}" ]; then
   export WINEQT_QPA_FONTDIR
 fi
 
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  flock "$WINEPREFIX.lock" sh -c \
-    '[ -f "$WINEPREFIX/system.reg" ] || { wine wineboot --init && wineserver -w; } >/dev/null 2>&1'
-fi
+make_wine_prefix
 if [ "${1:-}" = "--one-server" ]; then
   shift
   manager_pid=""
   if [ "${1:-}" = "--window-manager" ]; then
     manager_home="$(mktemp -d)"
-    # shellcheck source=tests/ui/smoke/virtual_display.sh
-    . "$(dirname "$0")/../../tests/ui/smoke/virtual_display.sh"
     start_window_manager "$manager_home" "$2" || {
       kill "$manager_pid" 2>/dev/null
       exit 1

@@ -20,30 +20,29 @@
 # to a folder (and imagemagick installed), saves there a picture of the box that asks for Quarn to
 # be closed and of each page of the upgrade.
 set -eu
-if [ -z "${QUARN_INSTALL_TEST_DISPLAY:-}" ]; then
-  exec env QUARN_INSTALL_TEST_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+here="$(dirname "$(realpath "$0")")"
+# shellcheck source=scripts/display_and_wine.sh
+. "$here/../../scripts/display_and_wine.sh"
 installer="$(realpath "$1")"
 translation_test="$(realpath "$2")"
 qt_test_dll="$(realpath "$3")"
-icon="$(dirname "$(realpath "$0")")/../../icons/quarn.ico"
+icon="$here/../../icons/quarn.ico"
 pages="${QUARN_INSTALLER_PAGES:+$(realpath "$QUARN_INSTALLER_PAGES")}"
 
-# The menu builder is off: it would write desktop menu entries for the Start-menu shortcuts
-# outside the prefix.
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix"
+use_wine_prefix "$work/prefix"
+xvfb_pid=""
 quarn_pid=""
 setup_pid=""
 finish() {
   [ -n "$quarn_pid" ] && kill "$quarn_pid" 2>/dev/null
   [ -n "$setup_pid" ] && kill "$setup_pid" 2>/dev/null
   wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
+start_virtual_display "$work" || exit 1
 
 fail() {
   echo "install test: $*" >&2
@@ -73,23 +72,6 @@ default_folder="$WINEPREFIX/drive_c/Program Files/Quarn"
 shortcuts="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarn"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarn'
 
-# bounded COMMAND...: runs a step of wine's that should end by itself, for five minutes at most, so
-# that a program that never ends fails the test instead of holding it up.
-bounded() {
-  timeout 300 "$@"
-}
-
-# wait_until SECONDS COMMAND...: runs COMMAND every 0.2 s until it succeeds; fails after SECONDS.
-wait_until() {
-  tries=$(($1 * 5))
-  shift
-  while ! "$@" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.2
-  done
-}
-
 # The shown window whose title is exactly the given one.
 shown_window() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
@@ -98,17 +80,17 @@ shown_window() {
 # The same, asked again for up to 10 s: a search fails when a window that wine creates and
 # destroys at once is gone before xdotool reads it.
 find_window() {
-  tries=50
-  until shown_window "$1"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.2
-  done
+  wait_until 10 shown_window "$1"
+}
+
+# Whether the window of that title is shown, its number left out.
+window_shown() {
+  shown_window "$1" >/dev/null
 }
 
 # No such window, seen twice: a failed search alone must not count as the window being gone.
 no_shown_window() {
-  ! shown_window "$1" && sleep 0.2 && ! shown_window "$1"
+  ! window_shown "$1" && sleep 0.2 && ! window_shown "$1"
 }
 
 # press TITLE KEY...: gives the window of that title the keyboard and types the keys.
@@ -164,7 +146,7 @@ expect_box() {
 
 # Waits up to 60 s for the installer to end and sets status to its exit code.
 wait_for_setup() {
-  wait_until 60 sh -c "! kill -0 $setup_pid" || fail "the installer did not end"
+  wait_until 60 process_ended "$setup_pid" || fail "the installer did not end"
   status=0
   wait "$setup_pid" || status=$?
   setup_pid=""
@@ -209,7 +191,7 @@ check_qt_texts() {
 start_quarn() {
   bounded wine "$folder_windows\\quarn.exe" >"$work/quarn.log" 2>&1 &
   quarn_pid=$!
-  wait_until 60 shown_window Quarn || fail "the main window titled Quarn did not appear ($1)"
+  wait_until 60 window_shown Quarn || fail "the main window titled Quarn did not appear ($1)"
 }
 
 # exit_quarn CONTEXT [click]: File (文件(&f)) > Exit (退出(&x)), then OK in the confirmation; the
@@ -223,7 +205,7 @@ exit_quarn() {
   else
     press Quarn alt+f x
   fi
-  wait_until 10 shown_window 确认 || fail "文件 > 退出 did not ask for confirmation"
+  wait_until 10 window_shown 确认 || fail "文件 > 退出 did not ask for confirmation"
   press 确认 Return
   status=0
   wait "$quarn_pid" || status=$?
@@ -234,8 +216,7 @@ exit_quarn() {
   }
 }
 
-bounded wine wineboot --init >/dev/null 2>&1
-bounded wineserver -w
+make_wine_prefix
 [ "$(bounded wine reg query 'HKCU\Control Panel\International' /v LocaleName 2>/dev/null |
   grep -o 'zh-CN')" = zh-CN ] || fail "the wine prefix is not Chinese (zh-CN)"
 
@@ -302,14 +283,14 @@ done
 # which must be 确定; Enter and Esc close the window from anywhere in it.
 for key in space Return Escape; do
   press Quarn alt+h Return
-  wait_until 10 shown_window '关于 ' || fail "帮助 > 关于 did not open the About window"
+  wait_until 10 window_shown '关于 ' || fail "帮助 > 关于 did not open the About window"
   wait_until 10 no_shown_window Quarn || fail "the main window stayed shown beside the About window"
   about="$(find_window '关于 ')" || fail "the About window went away"
   xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
     fail "the About window has a taskbar button"
   press '关于 ' "$key"
   wait_until 10 no_shown_window '关于 ' || fail "$key did not close the About window"
-  wait_until 10 shown_window Quarn || fail "the main window did not come back after $key"
+  wait_until 10 window_shown Quarn || fail "the main window did not come back after $key"
 done
 
 echo "installing again while the program runs"

@@ -10,21 +10,19 @@
 # buttons) and with the Chinese fonts of a Chinese Windows mapped to Noto Sans CJK SC, so that
 # the picture comes close to what users see. Needs imagemagick (import, convert).
 set -eu
-if [ -z "${QUARN_SCREENSHOT_DISPLAY:-}" ]; then
-  exec env QUARN_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$(realpath "$0")")/../../scripts/display_and_wine.sh"
 program="$(realpath "$1")/quarn.exe"
 picture="$2"
 
 export LC_ALL=C.UTF-8
-export WINEDEBUG=-all
-export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml="
 work="$(mktemp -d)"
-export WINEPREFIX="$work/prefix"
-trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
+use_wine_prefix "$work/prefix"
+xvfb_pid=""
+trap 'wineserver -k 2>/dev/null || true; [ -z "$xvfb_pid" ] || kill "$xvfb_pid"; rm -rf "$work"' EXIT
+start_virtual_display "$work" || exit 1
 
-wine wineboot --init >/dev/null 2>&1
-wineserver -w
+make_wine_prefix
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 for face in "Microsoft YaHei UI" "Microsoft YaHei" SimSun NSimSun 宋体; do
   wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Noto Sans CJK SC" /f \
@@ -33,15 +31,10 @@ done
 wineserver -w
 
 wine explorer /desktop=quarn,800x600 "$program" >/dev/null 2>&1 &
-tries=0
 desktop_window() {
   xdotool search --name '^quarn - Wine desktop$' 2>/dev/null | head -n 1 | grep .
 }
-until desktop="$(desktop_window)"; do
-  tries=$((tries + 1))
-  [ "$tries" -lt 300 ] || { echo "the wine desktop did not appear" >&2; exit 1; }
-  sleep 0.2
-done
+desktop="$(wait_until 60 desktop_window)" || { echo "the wine desktop did not appear" >&2; exit 1; }
 sleep 5
 xdotool windowfocus --sync "$desktop"
 xdotool key alt+g

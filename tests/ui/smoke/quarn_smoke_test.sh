@@ -22,7 +22,8 @@ finish() {
 }
 trap finish EXIT
 
-. "$(dirname "$0")/virtual_display.sh"
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
 start_virtual_display "$work" || exit 1
 
 # The tests run on Qt's offscreen platform; the program itself must meet a real X server. In a
@@ -38,15 +39,10 @@ if ! "$closer" Quarn 30 "$quarn_pid"; then
   exit 1
 fi
 
-tries=0
-while kill -0 "$quarn_pid" 2>/dev/null; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ]; then
-    echo "the program did not end within 10 s of closing its main window"
-    exit 1
-  fi
-  sleep 0.1
-done
+if ! wait_until 10 process_ended "$quarn_pid"; then
+  echo "the program did not end within 10 s of closing its main window"
+  exit 1
+fi
 wait "$quarn_pid"
 status=$?
 quarn_pid=""

@@ -24,7 +24,8 @@ finish() {
 }
 trap finish EXIT
 
-. "$(dirname "$0")/../smoke/virtual_display.sh"
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
 start_virtual_display "$work" || exit 1
 
 start_window_manager "$work" "$manager" || exit 1
