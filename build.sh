@@ -91,12 +91,25 @@ ensure_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Configures and builds one build folder: configure_and_build DIR [cmake options...]
+# Configures and builds one build folder, all of it or only TARGET:
+#   configure_and_build DIR [CMAKE_OPTION...] [--target TARGET]
 configure_and_build() {
-  local dir="$1"
+  local dir="$1" options=() only=()
   shift
-  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
+  while [ $# -gt 0 ]; do
+    case "$1" in
+      --target)
+        only=(--target "$2")
+        shift 2
+        ;;
+      *)
+        options+=("$1")
+        shift
+        ;;
+    esac
+  done
+  cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${options[@]}" >/dev/null
+  cmake --build "$dir" -j "$jobs" "${only[@]}"
 }
 
 # True when Qt will find a screen to open its window on: a Wayland session or an X server that
@@ -113,9 +126,7 @@ cmd_run() {
     echo "No display found. To run Quarn without one: xvfb-run -a ./build.sh run (package xvfb)" >&2
     exit 1
   fi
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUARN_BUILD_TESTS=OFF \
-    -DQUARN_BUILD_BENCH=OFF >/dev/null
-  cmake --build build -j "$jobs" --target quarn
+  configure_and_build build -DQUARN_BUILD_TESTS=OFF -DQUARN_BUILD_BENCH=OFF --target quarn
   exec ./build/app/quarn
 }
 
