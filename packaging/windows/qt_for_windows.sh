@@ -1,7 +1,14 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2154 # $here is build.sh's folder.
 # Qt for 64-bit Windows, cross-built here from Debian's own qt6-base source package: Debian ships
-# no Qt for MinGW-w64. Sourced by build.sh, which installs the packages it needs first.
+# no Qt for MinGW-w64. Sourced by build.sh (bash), whose `./build.sh windows` calls
+# ensure_qt_windows JOBS. What it takes from build.sh:
+#   - bash, with build.sh's set -euo pipefail;
+#   - $here, the repository's folder (for the MinGW-w64 toolchain file);
+#   - the packages of build.sh's windows_packages, installed before: qt6-base-dev (the host's Qt
+#     and its version), qt6-translations-l10n, dpkg-dev (apt-get source, dpkg-architecture),
+#     g++-mingw-w64-x86-64, cmake and ninja-build;
+#   - nothing else: it calls none of build.sh's functions, and it runs no wine and needs no display.
 #
 # The build lands once per machine in a cache folder outside the repository, named after Qt's
 # version and a hash of what shapes the build (the versions of the Qt source and translations
