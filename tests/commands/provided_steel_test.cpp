@@ -9,13 +9,14 @@
 namespace quarn::commands {
 namespace {
 
-// The slab's bar set picked in the window: diameter and spacing texts, thickness text, and what
-// the window's own command then shows.
-struct SlabTexts
+// What the window's own command shows after a pick of a bar set: the area and ratio fields.
+struct PickTexts
 {
     std::string area, ratio;
 };
-SlabTexts ProvidedSlab(const char *d, const char *s, const char *h)
+
+// The slab's bar set picked in the window: diameter and spacing texts, thickness text.
+PickTexts ProvidedSlab(const char *d, const char *s, const char *h)
 {
     MemoryWindow window;
     window.enter(Field::Combo7, d);
@@ -43,18 +44,14 @@ TEST(ProvidedSlabSteel, ReproducesTheBarSetTable)
         { "0", "100", "150", "0", "00" },
     };
     for (const Case &c : cases) {
-        const SlabTexts t = ProvidedSlab(c.d, c.s, c.h);
+        const PickTexts t = ProvidedSlab(c.d, c.s, c.h);
         EXPECT_EQ(t.area, c.area) << c.d << "@" << c.s;
         EXPECT_EQ(t.ratio, c.ratio) << c.d << "@" << c.s;
     }
 }
 
-struct BeamTexts
-{
-    std::string area, ratio;
-};
 // The command reads the area back from its text, as the field shows it.
-BeamTexts ProvidedBeam(const char *n, const char *d, const char *H, const char *cb, const char *B)
+PickTexts ProvidedBeam(const char *n, const char *d, const char *H, const char *cb, const char *B)
 {
     MemoryWindow window;
     window.enter(Field::Combo8, n);
@@ -84,7 +81,7 @@ TEST(ProvidedBeamSteel, ReproducesTheBarSetTable)
         { "2", "0", "25", "0", "0" },
     };
     for (const Case &c : cases) {
-        const BeamTexts t = ProvidedBeam(c.n, c.d, "200", c.cb, "200");
+        const PickTexts t = ProvidedBeam(c.n, c.d, "200", c.cb, "200");
         EXPECT_EQ(t.area, c.area) << c.n << "x" << c.d;
         EXPECT_EQ(t.ratio, c.ratio) << c.n << "x" << c.d;
     }
