@@ -57,6 +57,7 @@ if [ "${1:-}" = "--one-server" ]; then
     manager_home="$(mktemp -d)"
     start_window_manager "$manager_home" "$2" || {
       kill "$manager_pid" 2>/dev/null
+      rm -rf "$manager_home"
       exit 1
     }
     shift 2
