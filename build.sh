@@ -266,7 +266,7 @@ write_performance_page() {
     echo
     echo "Written by \`./build.sh bench\` on $(date -u +%Y-%m-%d) (UTC) from source \`$revision\`,"
     echo "on ${processor:-an unknown processor} with $(nproc) cores online. What each figure"
-    echo "measures is said in the README's [Performance](../README.md#performance) section."
+    echo "measures is said in [benchmarks.md](benchmarks.md)."
     echo "Medians; ratios are Quarn / reference. On a shared machine the times move by about ±10 %"
     echo "from run to run, the instruction counts by less than 0.1 %."
     echo
