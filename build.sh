@@ -2,7 +2,8 @@
 # Sets up, builds, runs and tests Quarn on Debian 12.
 #   ./build.sh run    install what is missing, build in Release and start the program
 #   ./build.sh test   install what is missing, check that every C++ file is laid out as
-#                     .clang-format says, build in Release and run every test, then build
+#                     .clang-format says and includes no file of a layer above its own, build
+#                     in Release and run every test, then build
 #                     and run them once more under AddressSanitizer and UBSan (build-asan)
 #   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
 #                     Windows and run them under qemu and wine
@@ -142,6 +143,8 @@ check_format() {
 cmd_test() {
   ensure_packages "${test_packages[@]}"
   check_format
+  # No file includes one of a layer above its own (the order is in scripts/layer_order.txt).
+  python3 scripts/check_include_direction.py
   configure_and_build build "${with_tests[@]}"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
   # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined

@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "fuzz/decimal_round_trip.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_grammar.h"
+#include "tests/text/decimal_round_trip.h"
 #include "text/number_text.h"
 
 namespace quarn::fuzz {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "fuzz/decimal_round_trip.h"
+#include "tests/text/decimal_round_trip.h"
 #include "text/number_text.h"
 
 namespace quarn::testing {

@@ -12,7 +12,7 @@
 #include "ui/contact_details.h"
 #include "ui/main_window/client_area.h"
 #include "ui/main_window/control_table.h"
-#include "ui/main_window/input_rules/install_input_rules.h"
+#include "ui/main_window/install_input_rules.h"
 #include "ui/main_window/screen_reader_names.h"
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"

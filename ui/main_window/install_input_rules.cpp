@@ -1,4 +1,4 @@
-#include "ui/main_window/input_rules/install_input_rules.h"
+#include "ui/main_window/install_input_rules.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -7,19 +7,19 @@
 #include "commands/grade_check.h"
 #include "commands/provided_steel.h"
 #include "commands/thickness_from_length.h"
-#include "ui/main_window/input_rules/entry_pick.h"
-#include "ui/main_window/input_rules/filtered_fields.h"
-#include "ui/main_window/input_rules/focus_leave_guard.h"
-#include "ui/main_window/input_rules/key_filter.h"
+#include "ui/input_rules/entry_pick.h"
+#include "ui/input_rules/filtered_fields.h"
+#include "ui/input_rules/focus_leave_guard.h"
+#include "ui/input_rules/key_filter.h"
 
-namespace quarn {
+namespace quarn::main_window {
 namespace {
 
 using namespace input_rules;
 using commands::Field;
 
 // The field's control as the kind of widget the layout builds it as.
-template <typename Control> Control &Of(const main_window::WindowWidgets &widgets, Field field)
+template <typename Control> Control &Of(const WindowWidgets &widgets, Field field)
 {
     return *widgets.control<Control>(field);
 }
@@ -39,7 +39,7 @@ constexpr BarSet kBarSets[] = {
 
 } // namespace
 
-void InstallInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port)
+void InstallInputRules(const WindowWidgets &widgets, commands::WindowPort &port)
 {
     for (const FilteredField &filtered : kFilteredFields)
         new KeyFilter(Of<QLineEdit>(widgets, filtered.field), filtered.keys);
@@ -62,4 +62,4 @@ void InstallInputRules(const main_window::WindowWidgets &widgets, commands::Wind
     }
 }
 
-} // namespace quarn
+} // namespace quarn::main_window

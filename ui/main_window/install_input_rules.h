@@ -7,12 +7,12 @@ namespace quarn::commands {
 class WindowPort;
 }
 
-namespace quarn {
+namespace quarn::main_window {
 
 // The key filters on the six slab inputs, the grade check on Combo1 and Combo2, the thickness
 // that follows Textlen, and the provided steel on picks in Combo7 and Combo6 (slab) and Combo8
 // and Combo5 (beam). The rules live as long as their controls; port must outlive the window's
 // controls.
-void InstallInputRules(const main_window::WindowWidgets &widgets, commands::WindowPort &port);
+void InstallInputRules(const WindowWidgets &widgets, commands::WindowPort &port);
 
-} // namespace quarn
+} // namespace quarn::main_window

@@ -1,4 +1,4 @@
-#include "ui/main_window/input_rules/key_filter.h"
+#include "ui/input_rules/key_filter.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>

@@ -1,4 +1,4 @@
-#include "ui/main_window/input_rules/focus_leave_guard.h"
+#include "ui/input_rules/focus_leave_guard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

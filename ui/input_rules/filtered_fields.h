@@ -2,7 +2,7 @@
 #pragma once
 
 #include "commands/window_fields.h"
-#include "ui/main_window/input_rules/key_filter.h"
+#include "ui/input_rules/key_filter.h"
 
 namespace quarn::input_rules {
 

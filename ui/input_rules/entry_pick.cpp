@@ -1,4 +1,4 @@
-#include "ui/main_window/input_rules/entry_pick.h"
+#include "ui/input_rules/entry_pick.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
