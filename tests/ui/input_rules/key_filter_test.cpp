@@ -32,6 +32,8 @@ private slots:
     void tabStillMovesTheFocus();
     void compositionShowsAndClears_data();
     void compositionShowsAndClears();
+    void compositionOverASelection_data();
+    void compositionOverASelection();
     void contextMenuPasteIsNotFiltered();
 
 private:
@@ -122,21 +124,30 @@ void KeyFilterTest::typing_data()
         { "dead load: Ctrl+X", "Texthengz", "5", cutAll + typed("6"), "6" },
         { "length: Ctrl+C then Ctrl+V", "Textlen", "1.5", copyThenPaste, "1.5" },
         { "cover: Ctrl+Z", "Textbhc", "20", typed("5") + undo, "205" },
-        // An input method's commit is filtered one character at a time, as if typed: full-width
-        // digits and Chinese characters never reach a field.
-        { "dead load: full-width digits", "Texthengz", "5", fullWidth, "5" },
-        { "live load: full-width digits", "Texthuoz", "3", fullWidth, "3" },
-        { "point load: full-width digits", "Textjz", "0.5", fullWidth, "0.5" },
-        { "length: full-width digits", "Textlen", "1.5", fullWidth, "1.5" },
+        // An input method's commit is filtered one character at a time, as if typed. Full-width
+        // digits count as the ASCII digits they stand for; Chinese characters never reach a field.
+        { "dead load: full-width digits", "Texthengz", "5", fullWidth, "512" },
+        { "live load: full-width digits", "Texthuoz", "3", fullWidth, "312" },
+        { "point load: full-width digits", "Textjz", "0.5", fullWidth, "0.512" },
+        { "length: full-width digits", "Textlen", "1.5", fullWidth, "1.512" },
         { "cover: Chinese", "Textbhc", "20", chinese, "20" },
-        { "thickness: full-width digits", "Texthd", "150", fullWidth, "150" },
-        { "dead load: full-width five committed", "Texthengz", "", committed("５"), "" },
+        { "thickness: full-width digits", "Texthd", "150", fullWidth, "15012" },
+        { "dead load: full-width five committed", "Texthengz", "", committed("５"), "5" },
         { "thickness: Chinese committed", "Texthd", "", committed("中"), "" },
+        { "dead load: full-width letters and signs", "Texthengz", "5", committed("ｅ＋－，"), "5" },
+        // The ideographic full stop of Chinese punctuation and the full-width point count as the
+        // point, where the field takes one; as keys too.
+        { "dead load: ideographic full stop", "Texthengz", "5", committed("。5"), "5.5" },
+        { "live load: full-width point", "Texthuoz", "3", committed("．５"), "3.5" },
+        { "cover: ideographic full stop refused", "Textbhc", "20", committed("。"), "20" },
+        { "thickness: full-width point refused", "Texthd", "15", committed("．０"), "150" },
+        { "length: full-width keys", "Textlen", "1", typed("．５"), "1.5" },
+        { "thickness: ideographic full stop key refused", "Texthd", "15", typed("。０"), "150" },
         // ASCII digits and points of a commit go in where the field takes them, at the caret and
         // over a selection as typing does; a commit left empty keeps the selection.
         { "dead load: 12.5 committed", "Texthengz", "", committed("12.5"), "12.5" },
         { "thickness: 12.5 committed", "Texthd", "", committed("12.5"), "125" },
-        { "cover: mixed commit", "Textbhc", "", committed("1２.5米0"), "150" },
+        { "cover: mixed commit", "Textbhc", "", committed("1２.5米0"), "1250" },
         { "live load: commit at the caret", "Texthuoz", "30", left + committed("5"), "350" },
         { "thickness: commit over a selection", "Texthd", "150", shiftHome + committed("2x"), "2" },
         { "thickness: empty commit keeps the selection", "Texthd", "150",
@@ -144,7 +155,9 @@ void KeyFilterTest::typing_data()
         // A commit that would replace the digit before the caret: taken whole it does, filtered
         // its accepted characters go in at the caret and replace nothing.
         { "dead load: digits replace a digit", "Texthengz", "12", committedOver("3", -1, 1), "13" },
-        { "dead load: full-width replaces nothing", "Texthengz", "12", committedOver("２", -1, 1),
+        { "dead load: full-width digit replaces a digit", "Texthengz", "12",
+            committedOver("３", -1, 1), "13" },
+        { "dead load: Chinese replaces nothing", "Texthengz", "12", committedOver("二", -1, 1),
             "12" },
         { "thickness: filtered commit replaces nothing", "Texthd", "15", committedOver("5.", -1, 1),
             "155" },
@@ -248,6 +261,80 @@ void KeyFilterTest::compositionShowsAndClears()
     QCoreApplication::sendEvent(box, &committing);
     QCOMPARE(box->text(), expected);
     QCOMPARE(box->grab().toImage(), committedAlone);
+}
+
+void KeyFilterTest::compositionOverASelection_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("start");
+    // As QLineEdit::setSelection takes them: a negative length leaves the caret at the start.
+    QTest::addColumn<int>("selectFrom");
+    QTest::addColumn<int>("selectLength");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+
+    struct Row
+    {
+        const char *name;
+        const char *field;
+        const char *start;
+        int selectFrom;
+        int selectLength;
+        const char *commit;
+        const char *expected;
+        int caret;
+        const char *selected;
+    };
+    const Row rows[] = {
+        // End, Shift+Home: the caret at the start of the selected text.
+        { "live load: Chinese refused", "Texthuoz", "3", 1, -1, "你", "3", 0, "3" },
+        { "live load: cancelled", "Texthuoz", "3", 1, -1, "", "3", 0, "3" },
+        { "thickness: point refused", "Texthd", "150", 3, -3, "。", "150", 0, "150" },
+        { "dead load: part selected, caret at its end", "Texthengz", "12.5", 1, 2, "米", "12.5", 3,
+            "2." },
+        { "cover: no selection, caret kept", "Textbhc", "20", 1, 0, "你", "20", 1, "" },
+        // What the field takes replaces the selection, as typing does.
+        { "thickness: full-width digit replaces", "Texthd", "150", 3, -3, "７", "7", 1, "" },
+        { "dead load: point replaces", "Texthengz", "12.5", 1, 2, "。", "1.5", 2, "" },
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << QByteArray(row.field) << QString::fromUtf8(row.start)
+                                << row.selectFrom << row.selectLength
+                                << QString::fromUtf8(row.commit) << QString::fromUtf8(row.expected)
+                                << row.caret << QString::fromUtf8(row.selected);
+}
+
+// The input method composes "ni" over the selection, as pinyin shows it letter by letter, and
+// then commits, or cancels with an empty commit.
+void KeyFilterTest::compositionOverASelection()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, start);
+    QFETCH(int, selectFrom);
+    QFETCH(int, selectLength);
+    QFETCH(QString, commit);
+    QFETCH(QString, expected);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+
+    QLineEdit *box = w_->box(field.constData());
+    box->setFocus();
+    box->setText(start);
+    box->setSelection(selectFrom, selectLength);
+    for (const QString &preedit : { QStringLiteral("n"), QStringLiteral("ni") }) {
+        QInputMethodEvent composing(
+            preedit, { { QInputMethodEvent::Cursor, int(preedit.size()), 1, QVariant() } });
+        QCoreApplication::sendEvent(box, &composing);
+    }
+    QInputMethodEvent ending;
+    ending.setCommitString(commit);
+    QCoreApplication::sendEvent(box, &ending);
+
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(box->cursorPosition(), caret);
+    QCOMPARE(box->selectedText(), selected);
 }
 
 void KeyFilterTest::contextMenuPasteIsNotFiltered()

@@ -24,6 +24,17 @@
 namespace quarn::random_user {
 namespace {
 
+// The ASCII digit or point that a full-width digit, the full-width point and the ideographic full
+// stop stand for in a filtered field.
+QChar AsciiStandIn(QChar c)
+{
+    if (c >= u'０' && c <= u'９')
+        return QChar(char16_t(u'0' + (c.unicode() - u'０')));
+    if (c == u'．' || c == u'。')
+        return QChar(u'.');
+    return c;
+}
+
 bool Takes(const FilteredField &field, QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c == u'.' && field.point)
@@ -49,11 +60,12 @@ bool FilterLetsThrough(const FilteredField &field, const Stroke &stroke)
 }
 
 // What an input method's commit brings into a filtered field: the characters the field takes,
-// each as if typed, without backspace, which a commit never carries.
+// each as if typed and in ASCII, without backspace, which a commit never carries.
 QString AcceptedCommit(const FilteredField &field, const QString &commit)
 {
     QString accepted;
     for (QChar c : commit) {
+        c = AsciiStandIn(c);
         if (c != u'\b' && Takes(field, c))
             accepted += c;
     }
