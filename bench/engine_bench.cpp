@@ -23,7 +23,7 @@ void CalculateInMemory(benchmark::State &state)
     commands::MemoryWindow window(commands::MemoryWindow::Recording::Off);
     for (auto _ : state) {
         commands::Calculate(window);
-        benchmark::DoNotOptimize(window.shown(commands::Field::jss));
+        benchmark::DoNotOptimize(window.shown(controls::Field::jss));
         commands::Clear(window);
     }
 }

@@ -11,8 +11,8 @@
 #include "ui/main_window/form1.h"
 #include "ui/message_service.h"
 
-using quarn::commands::Button;
-using quarn::commands::Field;
+using quarn::controls::Button;
+using quarn::controls::Field;
 
 namespace quarn::bench {
 namespace {
@@ -22,10 +22,11 @@ namespace {
 class AnsweringNothing final : public MessageService
 {
 public:
-    MessageAnswer show(QWidget *, const QString &, const QString &, MessageButtons) override
+    commands::MessageAnswer show(
+        QWidget *, const QString &, const QString &, commands::MessageButtons) override
     {
         ++shown;
-        return MessageAnswer::Ok;
+        return commands::MessageAnswer::Ok;
     }
     int shown = 0;
 };
@@ -44,12 +45,12 @@ public:
     }
 
     // A real click: the focus moves to the button before its command runs.
-    void click(quarn::commands::Button button)
+    void click(quarn::controls::Button button)
     {
         QTest::mouseClick(window_.control<QAbstractButton>(button), Qt::LeftButton);
     }
 
-    QString text(quarn::commands::Field field) const
+    QString text(quarn::controls::Field field) const
     {
         return window_.control<QLineEdit>(field)->text();
     }
@@ -62,7 +63,7 @@ private:
 
 // The event loop's turn between two clicks, where the fields written by the last command are
 // repainted. It runs outside the timed part.
-void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, quarn::commands::Button button)
+void IdleBetweenClicks(benchmark::State &state, OpenWindow &window, quarn::controls::Button button)
 {
     state.PauseTiming();
     window.click(button);

@@ -7,7 +7,7 @@ namespace quarn::commands {
 MemoryWindow::MemoryWindow(Recording recording)
     : recording_(recording == Recording::On)
 {
-    for (const FieldRow &row : kFields)
+    for (const controls::FieldRow &row : controls::kFields)
         texts_[Index(row.field)] = row.firstText;
 }
 

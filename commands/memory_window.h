@@ -58,8 +58,8 @@ private:
     void record(Event::Kind kind, std::optional<Field> field, std::string_view text,
         std::string_view title) const;
 
-    std::array<std::string, kFieldCount> texts_;
-    std::array<std::string, kFieldCount> toolTips_;
+    std::array<std::string, controls::kFieldCount> texts_;
+    std::array<std::string, controls::kFieldCount> toolTips_;
     bool recording_;
     MessageAnswer answer_ = MessageAnswer::Ok;
     // Reading is part of what a command does, so a read is recorded although it changes nothing.

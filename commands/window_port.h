@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "commands/window_fields.h"
+#include "controls/window_fields.h"
 
-namespace quarn {
+namespace quarn::commands {
+
+// A command reads and writes fields and nothing else of the window: it names them as the control
+// model does.
+using controls::Field;
 
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
-
-namespace commands {
 
 class WindowPort
 {
@@ -31,5 +33,4 @@ public:
         = 0;
 };
 
-} // namespace commands
-} // namespace quarn
+} // namespace quarn::commands

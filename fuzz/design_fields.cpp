@@ -6,7 +6,7 @@ void EnterInput(std::string_view input, commands::MemoryWindow &window)
 {
     if (input.empty())
         return;
-    for (const commands::Field field : kInputFields) {
+    for (const controls::Field field : kInputFields) {
         const std::size_t end = input.find('\n');
         window.enter(field, input.substr(0, end));
         if (end == std::string_view::npos)

@@ -5,18 +5,18 @@
 #include <string_view>
 
 #include "commands/memory_window.h"
-#include "commands/window_fields.h"
+#include "controls/window_fields.h"
 
 namespace quarn::fuzz {
 
 // The fields an input fills, one a line, in this order: the slab, the grade lists, the beam and
 // the four bar-set lists. The seed corpus is written in it.
-inline constexpr std::array kInputFields { commands::Field::Texthengz, commands::Field::Texthuoz,
-    commands::Field::Textlen, commands::Field::Texthd, commands::Field::Textbhc,
-    commands::Field::Textjz, commands::Field::Combo1, commands::Field::Combo2,
-    commands::Field::Combo3, commands::Field::Combo4, commands::Field::Text2,
-    commands::Field::Text4, commands::Field::Text8, commands::Field::Combo7,
-    commands::Field::Combo6, commands::Field::Combo8, commands::Field::Combo5 };
+inline constexpr std::array kInputFields { controls::Field::Texthengz, controls::Field::Texthuoz,
+    controls::Field::Textlen, controls::Field::Texthd, controls::Field::Textbhc,
+    controls::Field::Textjz, controls::Field::Combo1, controls::Field::Combo2,
+    controls::Field::Combo3, controls::Field::Combo4, controls::Field::Text2,
+    controls::Field::Text4, controls::Field::Text8, controls::Field::Combo7,
+    controls::Field::Combo6, controls::Field::Combo8, controls::Field::Combo5 };
 
 // One field per line, in the order of kInputFields: n line breaks give n + 1 fields, so a
 // trailing line break leaves the next field empty. A line edit holds no line break, so the

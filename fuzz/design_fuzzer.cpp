@@ -26,8 +26,8 @@
 namespace quarn::fuzz {
 namespace {
 
-using commands::Field;
 using commands::MemoryWindow;
+using controls::Field;
 using Event = MemoryWindow::Event;
 using Kind = MemoryWindow::Event::Kind;
 
@@ -126,7 +126,7 @@ void CheckCalculation(const MemoryWindow &window)
             continue;
         // A write always names its field; only a box has none.
         const Field field = event.field.value();
-        const std::string_view name = commands::NameOf(field);
+        const std::string_view name = controls::NameOf(field);
         switch (field) {
         case Field::Textjspjl:
         case Field::Textro:
@@ -158,7 +158,7 @@ void CheckCalculation(const MemoryWindow &window)
         const auto readAt = FirstOf(window, Kind::Read, read);
         if (write && readAt)
             Check(*write < *readAt, "a result is shown before the next inputs are read",
-                std::string(commands::NameOf(written)));
+                std::string(controls::NameOf(written)));
     }
 }
 
@@ -187,11 +187,11 @@ void CheckPick(const MemoryWindow &window, std::string_view command, Field area,
             continue;
         const Field field = event.field.value();
         Check(field == area || field == ratio, "a pick writes its own fields",
-            std::string(command) + " wrote " + std::string(commands::NameOf(field)));
+            std::string(command) + " wrote " + std::string(controls::NameOf(field)));
         if (field == Field::Textjspjl)
-            CheckShownRatio(event.text, commands::NameOf(field));
+            CheckShownRatio(event.text, controls::NameOf(field));
         else
-            CheckShownNumber(event.text, commands::NameOf(field));
+            CheckShownNumber(event.text, controls::NameOf(field));
     }
     if (window.written(area))
         Check(NumberText::ParseSingle(window.shown(area)).has_value(), "the shown area reads back",
@@ -241,14 +241,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     commands::MemoryWindow slabPick = window();
     commands::ProvidedSlabSteel(slabPick);
-    CheckPick(slabPick, "ProvidedSlabSteel", commands::Field::Text10, commands::Field::Textjspjl);
+    CheckPick(slabPick, "ProvidedSlabSteel", controls::Field::Text10, controls::Field::Textjspjl);
 
     commands::MemoryWindow beamPick = window();
     commands::ProvidedBeamSteel(beamPick);
-    CheckPick(beamPick, "ProvidedBeamSteel", commands::Field::Text11, commands::Field::Text9);
+    CheckPick(beamPick, "ProvidedBeamSteel", controls::Field::Text11, controls::Field::Text9);
 
     commands::MemoryWindow thickness = window();
     commands::ThicknessFromLength(thickness);
-    CheckThickness(thickness, thickness.shown(commands::Field::Textlen));
+    CheckThickness(thickness, thickness.shown(controls::Field::Textlen));
     return 0;
 }

@@ -5,13 +5,13 @@
 
 namespace quarn {
 
-MessageAnswer MessageBoxService::show(
-    QWidget *parent, const QString &text, const QString &title, MessageButtons buttons)
+commands::MessageAnswer MessageBoxService::show(
+    QWidget *parent, const QString &text, const QString &title, commands::MessageButtons buttons)
 {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, parent);
     QPushButton *ok = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;
-    if (buttons == MessageButtons::OkCancel) {
+    if (buttons == commands::MessageButtons::OkCancel) {
         cancel = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     } else {
@@ -19,7 +19,8 @@ MessageAnswer MessageBoxService::show(
     }
     box.setDefaultButton(ok);
     box.exec();
-    return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    return box.clickedButton() == ok ? commands::MessageAnswer::Ok
+                                     : commands::MessageAnswer::Cancel;
 }
 
 } // namespace quarn

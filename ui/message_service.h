@@ -16,8 +16,8 @@ public:
     virtual ~MessageService() = default;
     // Blocks until the box is dismissed. OK is the default button; Esc and the close box answer
     // Cancel (or OK when OK is the only button).
-    virtual MessageAnswer show(
-        QWidget *parent, const QString &text, const QString &title, MessageButtons buttons)
+    virtual commands::MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
+        commands::MessageButtons buttons)
         = 0;
 };
 
@@ -25,8 +25,8 @@ public:
 class MessageBoxService final : public MessageService
 {
 public:
-    MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
-        MessageButtons buttons) override;
+    commands::MessageAnswer show(QWidget *parent, const QString &text, const QString &title,
+        commands::MessageButtons buttons) override;
 };
 
 } // namespace quarn

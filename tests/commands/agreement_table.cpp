@@ -25,8 +25,8 @@ namespace quarn::testing {
 namespace {
 
 using namespace NumberText;
-using commands::Field;
 using commands::MemoryWindow;
+using controls::Field;
 
 // The texts of the slab fields and grade lists as the engineer leaves them; the window's first
 // texts unless a case says otherwise.
@@ -183,7 +183,7 @@ void AddCalculation(std::vector<AgreementRecord> &records, const std::string &na
     }
     for (const Field field :
         { Field::Text6, Field::Text7, Field::Textas, Field::Textjspjl, Field::Textro })
-        texts.Add(commands::NameOf(field), window.shown(field));
+        texts.Add(controls::NameOf(field), window.shown(field));
     texts.Add("Textro.tooltip", window.toolTip(Field::Textro));
     RecordingNotifier notifier;
     const SlabResults slab = SlabSteps(ReadSlab(slabFields), notifier).value();
@@ -373,11 +373,11 @@ void AddBeamCases(std::vector<AgreementRecord> &records)
 void AddPick(CaseTexts &texts, const MemoryWindow &window, Field area, Field ratio)
 {
     if (window.written(area))
-        texts.Add(commands::NameOf(area), window.shown(area));
+        texts.Add(controls::NameOf(area), window.shown(area));
     if (const auto stop = StopMessage(window))
         texts.Add("error", *stop);
     else
-        texts.Add(commands::NameOf(ratio), window.shown(ratio));
+        texts.Add(controls::NameOf(ratio), window.shown(ratio));
 }
 
 void AddProvidedSlab(std::vector<AgreementRecord> &records, std::string_view d, std::string_view s,

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "commands/enum_table.h"
+#include "controls/enum_table.h"
 #include "ui/twips.h"
 
 namespace quarn::about {
@@ -51,7 +51,7 @@ inline constexpr std::array kControls {
         "0.2a", TextColour::Default },
 };
 
-static_assert(commands::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));
+static_assert(controls::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));
 
 // One stroke of the rule between the description and the disclaimer: a dark line with a light
 // one just below and to the right, so the rule looks cut into the window's face.

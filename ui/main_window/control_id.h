@@ -8,22 +8,22 @@
 #include <string_view>
 #include <variant>
 
-#include "commands/window_captions.h"
-#include "commands/window_controls.h"
-#include "commands/window_fields.h"
+#include "controls/window_captions.h"
+#include "controls/window_controls.h"
+#include "controls/window_fields.h"
 
 namespace quarn::main_window {
 
 using ControlId
-    = std::variant<commands::Field, commands::Caption, commands::Button, commands::Frame>;
+    = std::variant<controls::Field, controls::Caption, controls::Button, controls::Frame>;
 
-inline constexpr std::size_t kControlCount = commands::kFieldCount + commands::kCaptionCount
-    + commands::kButtons.size() + commands::kFrames.size();
+inline constexpr std::size_t kControlCount = controls::kFieldCount + controls::kCaptionCount
+    + controls::kButtons.size() + controls::kFrames.size();
 
 // The name the control is laid out under.
 constexpr std::string_view NameOf(ControlId id)
 {
-    return std::visit([](auto which) { return commands::NameOf(which); }, id);
+    return std::visit([](auto which) { return controls::NameOf(which); }, id);
 }
 
 // The control's place among all kControlCount: the fields first, then the caption fields, the
@@ -31,8 +31,8 @@ constexpr std::string_view NameOf(ControlId id)
 constexpr std::size_t IndexOf(ControlId id)
 {
     constexpr std::size_t kStarts[]
-        = { 0, commands::kFieldCount, commands::kFieldCount + commands::kCaptionCount,
-              commands::kFieldCount + commands::kCaptionCount + commands::kButtons.size() };
+        = { 0, controls::kFieldCount, controls::kFieldCount + controls::kCaptionCount,
+              controls::kFieldCount + controls::kCaptionCount + controls::kButtons.size() };
     return kStarts[id.index()]
         + std::visit([](auto which) { return static_cast<std::size_t>(which); }, id);
 }

@@ -9,10 +9,10 @@ namespace {
 
 using enum ControlKind;
 using enum ColourRole;
-using enum commands::Caption;
+using enum controls::Caption;
 
-constexpr std::optional<commands::Frame> kWindow = std::nullopt;
-constexpr std::optional<commands::Frame> kBeamFrame = commands::Frame::Frame2;
+constexpr std::optional<controls::Frame> kWindow = std::nullopt;
+constexpr std::optional<controls::Frame> kBeamFrame = controls::Frame::Frame2;
 constexpr bool kEditable = false;
 constexpr bool kReadOnly = true;
 
@@ -30,36 +30,36 @@ constexpr std::string_view kBeamBarDiameters[] = { "12", "14", "16", "18", "20",
 
 constexpr std::span<const std::string_view> kNoEntries {};
 
-using commands::Field;
-using Parent = std::optional<commands::Frame>;
+using controls::Field;
+using Parent = std::optional<controls::Frame>;
 
 // A field of the window: its first text is that of the field table.
 constexpr ControlRow Row(Field field, ControlKind kind, Parent parent, TwipsRect rect,
     std::span<const std::string_view> entries, bool readOnly, ColourRole colour,
     std::string_view tooltip)
 {
-    return { field, kind, parent, rect, commands::FirstTextOf(field), entries, readOnly, colour,
+    return { field, kind, parent, rect, controls::FirstTextOf(field), entries, readOnly, colour,
         tooltip };
 }
 
 // A caption field: an ordinary editable text box holding its caption.
-constexpr ControlRow Caption(commands::Caption caption, Parent parent, TwipsRect rect)
+constexpr ControlRow Caption(controls::Caption caption, Parent parent, TwipsRect rect)
 {
-    return { caption, TextBox, parent, rect, commands::RowOf(caption).text, kNoEntries, kEditable,
+    return { caption, TextBox, parent, rect, controls::RowOf(caption).text, kNoEntries, kEditable,
         Window, "" };
 }
 
 // A frame on the window's face, captioned as the frame table says.
-constexpr ControlRow FrameControl(commands::Frame frame, TwipsRect rect)
+constexpr ControlRow FrameControl(controls::Frame frame, TwipsRect rect)
 {
-    return { frame, ControlKind::Frame, kWindow, rect, commands::RowOf(frame).caption, kNoEntries,
+    return { frame, ControlKind::Frame, kWindow, rect, controls::RowOf(frame).caption, kNoEntries,
         kEditable, ButtonFace, "" };
 }
 
 // A button of the window, captioned as the button table says.
-constexpr ControlRow ButtonControl(commands::Button button, TwipsRect rect)
+constexpr ControlRow ButtonControl(controls::Button button, TwipsRect rect)
 {
-    return { button, CommandButton, kWindow, rect, commands::RowOf(button).caption, kNoEntries,
+    return { button, CommandButton, kWindow, rect, controls::RowOf(button).caption, kNoEntries,
         kEditable, ButtonFace, "" };
 }
 
@@ -106,7 +106,7 @@ constexpr ControlRow kControls[] = {
     Caption(Text1_22, kWindow,    { 8640, 2400, 255,  270 }),
     Row(Field::Combo6,    ComboBox,      kWindow,    { 9120, 2400, 735,  300 }, kSlabBarSpacings,  kEditable, Window,        ""),
     // Beam frame, left column (inputs)
-    FrameControl(commands::Frame::Frame2, { 240,  2400, 5895, 2895 }),
+    FrameControl(controls::Frame::Frame2, { 240,  2400, 5895, 2895 }),
     Caption(Text1_14, kBeamFrame, { 240,  360,  1575, 270 }),
     Row(Field::Combo3,    ComboBox,      kBeamFrame, { 2160, 360,  735,  300 }, kBeamWidths,       kEditable, Window,        ""),
     Caption(Text1_13, kBeamFrame, { 240,  840,  1575, 270 }),
@@ -131,11 +131,11 @@ constexpr ControlRow kControls[] = {
     Caption(Text1_20, kBeamFrame, { 3120, 2280, 1455, 270 }),
     Row(Field::Text9,     TextBox,       kBeamFrame, { 4800, 2280, 735,  270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
     // Calculation sheet: the box belongs to the window and stands on the frame's face.
-    FrameControl(commands::Frame::Frame1, { 6360, 3600, 3975, 3255 }),
+    FrameControl(controls::Frame::Frame1, { 6360, 3600, 3975, 3255 }),
     Row(Field::jss,       SheetBox,      kWindow,    { 6720, 3960, 3375, 2535 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
     // Buttons
-    ButtonControl(commands::Button::Command2, { 840,  5880, 1695, 375 }),
-    ButtonControl(commands::Button::Command1, { 3120, 5880, 1935, 375 }),
+    ButtonControl(controls::Button::Command2, { 840,  5880, 1695, 375 }),
+    ButtonControl(controls::Button::Command1, { 3120, 5880, 1935, 375 }),
 };
 // clang-format on
 
@@ -156,7 +156,7 @@ static_assert(NamesEveryControlOnce(kControls, [](const ControlRow &row) { retur
 constexpr bool FramesBeforeTheirControls()
 {
     for (std::size_t i = 0; i < std::size(kControls); ++i) {
-        const std::optional<commands::Frame> parent = kControls[i].parent;
+        const std::optional<controls::Frame> parent = kControls[i].parent;
         if (parent && std::ranges::none_of(kControls, kControls + i, [&](const ControlRow &row) {
                 return row.id == ControlId(*parent);
             }))

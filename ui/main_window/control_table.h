@@ -38,7 +38,7 @@ struct ControlRow
     ControlKind kind;
     // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
     // own top-left corner.
-    std::optional<commands::Frame> parent;
+    std::optional<controls::Frame> parent;
     // In twips, each a whole number of pixels (the table checks it when it compiles).
     TwipsRect rect;
     // The text of a box or list, the caption of a frame or button.

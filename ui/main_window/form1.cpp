@@ -54,7 +54,7 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     // styles make a pixel more than the bar's size hint; the client area keeps its height.
     const int width = Pixels(kClientArea.width);
     resize(width, Pixels(kClientArea.height) + menuBar()->heightForWidth(width));
-    widgets_.control(commands::Field::Texthengz)->setFocus();
+    widgets_.control(controls::Field::Texthengz)->setFocus();
     InstallInputRules(widgets_, *port_);
 }
 
@@ -74,8 +74,8 @@ QString Form1::sheetText() const
 // without a border, on button face, so that they read as labels; the others stay sunken and white.
 void Form1::load()
 {
-    for (const commands::CaptionRow &row : commands::kCaptions) {
-        if (row.look != commands::CaptionLook::Label)
+    for (const controls::CaptionRow &row : controls::kCaptions) {
+        if (row.look != controls::CaptionLook::Label)
             continue;
         auto *caption = control<QLineEdit>(row.caption);
         caption->setFrame(false);
@@ -111,16 +111,16 @@ void Form1::run(Command command)
         showAbout();
         return;
     case Command::Author:
-        port_->showMessage(kAuthorMessage, commands::kAuthorTitle, MessageButtons::Ok);
+        port_->showMessage(kAuthorMessage, commands::kAuthorTitle, commands::MessageButtons::Ok);
         return;
     }
 }
 
 void Form1::exitWithConfirmation()
 {
-    const auto answer = port_->showMessage(
-        commands::kConfirmExit.text, commands::kConfirmExit.title, MessageButtons::OkCancel);
-    if (answer == MessageAnswer::Ok)
+    const auto answer = port_->showMessage(commands::kConfirmExit.text,
+        commands::kConfirmExit.title, commands::MessageButtons::OkCancel);
+    if (answer == commands::MessageAnswer::Ok)
         close();
 }
 
@@ -150,5 +150,5 @@ void Form1::showEvent(QShowEvent *event)
 
 SheetBox *Form1::sheet() const
 {
-    return control<SheetBox>(commands::Field::jss);
+    return control<SheetBox>(controls::Field::jss);
 }

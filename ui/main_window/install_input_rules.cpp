@@ -16,7 +16,7 @@ namespace quarn::main_window {
 namespace {
 
 using namespace input_rules;
-using commands::Field;
+using controls::Field;
 
 // The field's control as the kind of widget the layout builds it as.
 template <typename Control> Control &Of(const WindowWidgets &widgets, Field field)

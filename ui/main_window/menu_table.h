@@ -1,10 +1,12 @@
 // The main window's menu bar as data.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <optional>
-#include <span>
 #include <string_view>
+
+#include "controls/enum_table.h"
 
 namespace quarn::main_window {
 
@@ -25,7 +27,24 @@ struct MenuRow
 };
 
 // Every title and item, by MenuItem. A top-level entry that no item names as its parent has no
-// submenu and acts when chosen.
-std::span<const MenuRow> Menus();
+// submenu and acts when chosen. Both Help items have the access key A: pressed in the open menu
+// it moves between them.
+// clang-format off
+inline constexpr std::array<MenuRow, kMenuItemCount> kMenus { {
+    { MenuItem::mnufle, "mnufle", "文件(&f)",     std::nullopt },
+    { MenuItem::mnurnw, "mnurnw", "重新输入(&N)", MenuItem::mnufle },
+    { MenuItem::mnuext, "mnuext", "退出(&x)",     MenuItem::mnufle },
+    { MenuItem::mnujs,  "mnujs",  "计算(&g)",     std::nullopt },
+    { MenuItem::mnuhlp, "mnuhlp", "帮助(&h)",     std::nullopt },
+    { MenuItem::mnuabt, "mnuabt", "关于(&abt)",   MenuItem::mnuhlp },
+    { MenuItem::mnuad,  "mnuad",  "作者(&ad)",    MenuItem::mnuhlp },
+} };
+// clang-format on
+static_assert(controls::RowsInEnumerationOrder<&MenuRow::item, MenuRow>(kMenus));
 
 } // namespace quarn::main_window
+
+template <> struct quarn::controls::TableOf<quarn::main_window::MenuItem>
+{
+    static constexpr const auto &rows = main_window::kMenus;
+};

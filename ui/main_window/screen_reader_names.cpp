@@ -10,9 +10,9 @@ namespace quarn::main_window {
 
 void NameFieldsForScreenReaders(const WindowWidgets &widgets)
 {
-    for (const commands::FieldRow &row : commands::kFields) {
+    for (const controls::FieldRow &row : controls::kFields) {
         QWidget *field = widgets.control(row.field);
-        const QString name = FromUtf8(commands::SpokenNameOf(row.field));
+        const QString name = FromUtf8(controls::SpokenNameOf(row.field));
         field->setAccessibleName(name);
         // A list's edit field is what a screen reader meets when the user types into the list.
         if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())

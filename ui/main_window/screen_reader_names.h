@@ -6,7 +6,7 @@
 namespace quarn::main_window {
 
 // Gives every input, list and result box, and the calculation sheet, its spoken name
-// (commands::SpokenNameOf) as its accessible name, for the screen readers of Linux and Windows.
+// (controls::SpokenNameOf) as its accessible name, for the screen readers of Linux and Windows.
 void NameFieldsForScreenReaders(const WindowWidgets &widgets);
 
 } // namespace quarn::main_window

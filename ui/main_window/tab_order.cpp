@@ -3,10 +3,10 @@
 namespace quarn::main_window {
 namespace {
 
-using enum commands::Field;
-using enum commands::Caption;
-using enum commands::Button;
-using enum commands::Frame;
+using enum controls::Field;
+using enum controls::Caption;
+using enum controls::Button;
+using enum controls::Frame;
 
 // The slab inputs come first, then the Calculate button and the slab results, and only then the
 // caption fields; the concentrated load sits between the captions of the two input columns.

@@ -10,7 +10,7 @@
 
 namespace quarn::main_window {
 
-using commands::Field;
+using controls::Field;
 
 WidgetPort::WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageService &messages)
     : window_(window)
@@ -49,8 +49,8 @@ void WidgetPort::setToolTip(Field field, const std::string &text)
     widgets_.control(field)->setToolTip(FromUtf8(text));
 }
 
-MessageAnswer WidgetPort::showMessage(
-    std::string_view text, std::string_view title, MessageButtons buttons)
+commands::MessageAnswer WidgetPort::showMessage(
+    std::string_view text, std::string_view title, commands::MessageButtons buttons)
 {
     return messages_.show(&window_, FromUtf8(text), FromUtf8(title), buttons);
 }

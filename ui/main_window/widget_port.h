@@ -18,14 +18,14 @@ public:
     // The fields are those the builder made on window; message boxes open over window.
     WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageService &messages);
 
-    std::string text(commands::Field field) const override;
+    std::string text(controls::Field field) const override;
     // A read-only result box shows a text wider than itself from its beginning, so a result's
     // leading digits are always in view; an input box takes the text as if it were typed, the
     // caret after it.
-    void setText(commands::Field field, const std::string &text) override;
-    void setToolTip(commands::Field field, const std::string &text) override;
-    MessageAnswer showMessage(
-        std::string_view text, std::string_view title, MessageButtons buttons) override;
+    void setText(controls::Field field, const std::string &text) override;
+    void setToolTip(controls::Field field, const std::string &text) override;
+    commands::MessageAnswer showMessage(
+        std::string_view text, std::string_view title, commands::MessageButtons buttons) override;
 
 private:
     QWidget &window_;

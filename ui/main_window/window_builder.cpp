@@ -108,7 +108,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *parent, QCompleter &placeho
 
 bool IsMenuTitle(MenuItem item)
 {
-    return std::ranges::any_of(Menus(), [item](const MenuRow &row) { return row.parent == item; });
+    return std::ranges::any_of(kMenus, [item](const MenuRow &row) { return row.parent == item; });
 }
 
 } // namespace
@@ -130,7 +130,7 @@ ControlWidgets BuildControls(QWidget *client)
     }
     // Text2 lies on the beam frame and jss on the sheet frame; both belong to the window and
     // are drawn above the frame under them.
-    for (const commands::FrameRow &frame : commands::kFrames)
+    for (const controls::FrameRow &frame : controls::kFrames)
         controls[IndexOf(frame.frame)]->lower();
     return controls;
 }
@@ -151,7 +151,7 @@ QMenuBar *MakeMenuBar(QMainWindow &window)
 MenuActions BuildMenus(QMenuBar *menuBar)
 {
     MenuActions actions {};
-    for (const MenuRow &row : Menus()) {
+    for (const MenuRow &row : kMenus) {
         const QString name = FromUtf8(row.name);
         const QString caption = FromUtf8(row.caption);
         QAction *&action = actions[static_cast<std::size_t>(row.item)];

@@ -15,7 +15,7 @@ struct ShownBox
 {
     QString text;
     QString title;
-    MessageButtons buttons;
+    commands::MessageButtons buttons;
     // What the test's snapshot saw while the box was open.
     QString whileOpen;
 
@@ -25,16 +25,16 @@ struct ShownBox
 class ScriptedMessages final : public MessageService
 {
 public:
-    MessageAnswer show(
-        QWidget *, const QString &text, const QString &title, MessageButtons buttons) override
+    commands::MessageAnswer show(QWidget *, const QString &text, const QString &title,
+        commands::MessageButtons buttons) override
     {
         boxes.append({ text, title, buttons, snapshot ? snapshot() : QString() });
         return choose ? choose(boxes.last()) : answer;
     }
 
-    MessageAnswer answer = MessageAnswer::Ok;
+    commands::MessageAnswer answer = commands::MessageAnswer::Ok;
     // When set, answers each box in place of answer.
-    std::function<MessageAnswer(const ShownBox &)> choose;
+    std::function<commands::MessageAnswer(const ShownBox &)> choose;
     // Called while each box is open, to record the state of the window at that moment.
     std::function<QString()> snapshot;
     QList<ShownBox> boxes;

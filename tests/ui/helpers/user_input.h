@@ -159,21 +159,21 @@ struct MainWindow
             qFatal("no control %s", name);
         return found;
     }
-    template <class T = QWidget> T *control(commands::Field field) const
+    template <class T = QWidget> T *control(controls::Field field) const
     {
-        return control<T>(commands::NameOf(field).data());
+        return control<T>(controls::NameOf(field).data());
     }
     QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
     QComboBox *list(const char *name) const { return control<QComboBox>(name); }
-    QLineEdit *box(commands::Field field) const { return control<QLineEdit>(field); }
-    QComboBox *list(commands::Field field) const { return control<QComboBox>(field); }
+    QLineEdit *box(controls::Field field) const { return control<QLineEdit>(field); }
+    QComboBox *list(controls::Field field) const { return control<QComboBox>(field); }
     QString text(const char *name) const
     {
         if (auto *found = controlNamed<QComboBox>(*form, name))
             return found->currentText();
         return box(name)->text();
     }
-    QString text(commands::Field field) const { return text(commands::NameOf(field).data()); }
+    QString text(controls::Field field) const { return text(controls::NameOf(field).data()); }
 
     // The menu item mnujs, chosen with the mouse on the menu bar.
     void chooseCalculateFromMenu() const

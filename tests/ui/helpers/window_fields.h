@@ -11,18 +11,18 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "commands/window_fields.h"
+#include "controls/window_fields.h"
 
 #include "ui/main_window/form1.h"
 
 namespace quarn::testing {
 
-using commands::Field;
+using controls::Field;
 
 // The field's name as a test prints it.
 inline QString nameOf(Field field)
 {
-    const std::string_view name = commands::NameOf(field);
+    const std::string_view name = controls::NameOf(field);
     return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 

@@ -16,7 +16,7 @@ namespace {
 enum class Leave { Tab, ShiftTab, ClickOnCover, ClickOnResultBox };
 
 const ShownBox kRefusal { QStringLiteral("请正确输入!"), QStringLiteral("输入错误"),
-    MessageButtons::Ok, {} };
+    commands::MessageButtons::Ok, {} };
 
 } // namespace
 

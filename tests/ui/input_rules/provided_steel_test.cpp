@@ -10,7 +10,7 @@
 
 using namespace quarn;
 using namespace quarn::testing;
-using quarn::commands::Field;
+using quarn::controls::Field;
 
 namespace {
 
@@ -327,7 +327,7 @@ void ProvidedSteelTest::failures()
     // A field without a number is an input error; a zero divisor or an overflow a design error.
     const QString title
         = message.startsWith(u'“') ? QStringLiteral("输入错误") : QStringLiteral("计算错误");
-    const QList<ShownBox> oneBox { ShownBox { message, title, MessageButtons::Ok, {} } };
+    const QList<ShownBox> oneBox { ShownBox { message, title, commands::MessageButtons::Ok, {} } };
     QCOMPARE(w_->messages.boxes, oneBox);
 }
 

@@ -114,7 +114,7 @@ private slots:
         runCommand(*w_, Command::Calculate, through);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QStringLiteral("请先清空结果！"), QStringLiteral("错误"),
-                MessageButtons::Ok, {} } }));
+                commands::MessageButtons::Ok, {} } }));
         QCOMPARE(windowState(*w_), before);
     }
 
@@ -231,7 +231,7 @@ private slots:
         calculate();
         QList<ShownBox> expected;
         for (const QString &state : whileOpen)
-            expected.append({ kOverText, kOverTitle, MessageButtons::Ok, state });
+            expected.append({ kOverText, kOverTitle, commands::MessageButtons::Ok, state });
         QCOMPARE(messages_.boxes, expected);
         QCOMPARE(fieldText(*w_, Field::Textas), slabArea);
         QCOMPARE(fieldText(*w_, Field::Textjspjl), slabRatio);
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(messages_.boxes.size(), 1);
         QCOMPARE(messages_.boxes[0].title, title);
         QVERIFY2(messages_.boxes[0].text.contains(message), qPrintable(messages_.boxes[0].text));
-        QCOMPARE(messages_.boxes[0].buttons, MessageButtons::Ok);
+        QCOMPARE(messages_.boxes[0].buttons, commands::MessageButtons::Ok);
         QCOMPARE(
             fieldTexts(*w_, { Field::Text6, Field::Textas, Field::Text3, Field::Text5 }), written);
         QCOMPARE(w_->sheetText(), sheet == u"empty" ? QString() : defaultSlabSection());

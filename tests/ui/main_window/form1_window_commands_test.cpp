@@ -75,15 +75,16 @@ private slots:
 
     void exitAsksFirst_data()
     {
-        QTest::addColumn<MessageAnswer>("answer");
+        QTest::addColumn<commands::MessageAnswer>("answer");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<bool>("visible");
-        QTest::newRow("cancel keeps the program") << MessageAnswer::Cancel << kStillRunning << true;
-        QTest::newRow("ok ends the program") << MessageAnswer::Ok << 0 << false;
+        QTest::newRow("cancel keeps the program")
+            << commands::MessageAnswer::Cancel << kStillRunning << true;
+        QTest::newRow("ok ends the program") << commands::MessageAnswer::Ok << 0 << false;
     }
     void exitAsksFirst()
     {
-        QFETCH(MessageAnswer, answer);
+        QFETCH(commands::MessageAnswer, answer);
         QFETCH(int, exitCode);
         QFETCH(bool, visible);
         messages_.answer = answer;
@@ -91,7 +92,7 @@ private slots:
             runProgram([this] { runCommand(*w_, Command::Exit, Through::MenuItem); }), exitCode);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QStringLiteral("确认要退出吗?"), QStringLiteral("确认"),
-                MessageButtons::OkCancel, {} } }));
+                commands::MessageButtons::OkCancel, {} } }));
         QCOMPARE(w_->isVisible(), visible);
     }
 
@@ -136,7 +137,7 @@ private slots:
         runCommand(*w_, Command::Author, Through::MenuItem);
         QCOMPARE(messages_.boxes,
             QList<ShownBox>({ { QString::fromUtf8(kAuthorMessage), QStringLiteral("作者"),
-                MessageButtons::Ok, {} } }));
+                commands::MessageButtons::Ok, {} } }));
         QVERIFY(!messages_.boxes[0].text.contains(u'\n'));
         QCOMPARE(windowState(*w_), before);
         QVERIFY(w_->isVisible());

@@ -236,7 +236,7 @@ QString RandomUser::checkCommand(Command command, const QList<Box> &boxes, Texts
     case Command::About:
         return boxes.isEmpty() ? QString() : oneBox({}, {});
     case Command::Author:
-        if (boxes.size() == 1 && boxes.front().buttons == MessageButtons::Ok
+        if (boxes.size() == 1 && boxes.front().buttons == commands::MessageButtons::Ok
             && !boxes.front().text.contains(u'\n'))
             return oneBox(QStringLiteral("作者"), {});
         return oneBox(QStringLiteral("作者"), QStringLiteral("one line"));

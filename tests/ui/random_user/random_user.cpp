@@ -36,8 +36,10 @@ RandomUser::RandomUser(std::uint64_t seed, const QString &logPath)
     // A hurried user answers at random; the exit question is always answered Cancel, so that the
     // session goes on.
     messages_.choose = [this](const testing::ShownBox &box) {
-        const bool exitQuestion = box.buttons == MessageButtons::OkCancel && box.title == u"确认";
-        return exitQuestion || dice_.percent(50) ? MessageAnswer::Cancel : MessageAnswer::Ok;
+        const bool exitQuestion
+            = box.buttons == commands::MessageButtons::OkCancel && box.title == u"确认";
+        return exitQuestion || dice_.percent(50) ? commands::MessageAnswer::Cancel
+                                                 : commands::MessageAnswer::Ok;
     };
     if (!logFile_->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         qWarning("cannot write the action log %s", qPrintable(logPath));

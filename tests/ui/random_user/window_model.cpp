@@ -115,11 +115,11 @@ bool Accepts(const GradeList &list, const QString &text)
 std::optional<QString> ThicknessAfterLength(const QString &lengthText)
 {
     commands::MemoryWindow window;
-    window.enter(commands::Field::Textlen, lengthText.toStdString());
+    window.enter(controls::Field::Textlen, lengthText.toStdString());
     commands::ThicknessFromLength(window);
-    if (!window.written(commands::Field::Texthd))
+    if (!window.written(controls::Field::Texthd))
         return std::nullopt;
-    return QString::fromStdString(window.shown(commands::Field::Texthd));
+    return QString::fromStdString(window.shown(controls::Field::Texthd));
 }
 
 bool SlabInputsRead(const Texts &texts)
@@ -128,13 +128,13 @@ bool SlabInputsRead(const Texts &texts)
     const commands::MemoryWindow window = CalculatedInMemory(texts);
     return std::ranges::any_of(window.events(), [](const commands::MemoryWindow::Event &e) {
         return e.kind == commands::MemoryWindow::Event::Kind::Read
-            && e.field == commands::Field::Text6;
+            && e.field == controls::Field::Text6;
     });
 }
 
 bool MomentWritten(const Texts &texts)
 {
-    return CalculatedInMemory(texts).written(commands::Field::Text6);
+    return CalculatedInMemory(texts).written(controls::Field::Text6);
 }
 
 QStringList BrokenRules(const Texts &texts)

@@ -10,14 +10,14 @@
 #include <span>
 #include <string_view>
 
-#include "commands/window_fields.h"
+#include "controls/window_fields.h"
 
 class Form1;
 class QWidget;
 
 namespace quarn::random_user {
 
-using commands::Field;
+using controls::Field;
 
 // The tooltip of Textro is kept beside the fields: each calculation rewrites it.
 inline constexpr char kRatioNote[] = "Textro.toolTip";

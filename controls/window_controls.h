@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "commands/enum_table.h"
+#include "controls/enum_table.h"
 
-namespace quarn::commands {
+namespace quarn::controls {
 
 // The buttons and frames keep their control names.
 enum class Button : int { Command1, Command2 };
@@ -51,4 +51,4 @@ template <> struct TableOf<Frame>
     static constexpr const auto &rows = kFrames;
 };
 
-} // namespace quarn::commands
+} // namespace quarn::controls

@@ -10,10 +10,10 @@
 #include <string>
 #include <string_view>
 
-#include "commands/enum_table.h"
-#include "commands/window_captions.h"
+#include "controls/enum_table.h"
+#include "controls/window_captions.h"
 
-namespace quarn::commands {
+namespace quarn::controls {
 
 // The fields keep their control names, in the order the layout lists them. An int underneath,
 // so that Qt can carry a Field in a test's data table.
@@ -126,4 +126,4 @@ std::string MessageNameOf(Field field);
 // calculation sheet is named by the frame it stands in ("计算书").
 std::string SpokenNameOf(Field field);
 
-} // namespace quarn::commands
+} // namespace quarn::controls

@@ -1,8 +1,8 @@
-#include "commands/window_fields.h"
+#include "controls/window_fields.h"
 
-#include "commands/window_controls.h"
+#include "controls/window_controls.h"
 
-namespace quarn::commands {
+namespace quarn::controls {
 
 namespace {
 
@@ -37,4 +37,4 @@ std::string SpokenNameOf(Field field)
     return NameFor(field, Reader::ScreenReader);
 }
 
-} // namespace quarn::commands
+} // namespace quarn::controls

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-namespace quarn::commands {
+namespace quarn::controls {
 
 // Whether every row's enumerator, read through member, is its own place in rows; a table checks
 // it with a static_assert where it is written.
@@ -40,4 +40,4 @@ template <IndexesTable Enumeration> constexpr std::string_view NameOf(Enumeratio
     return RowOf(which).name;
 }
 
-} // namespace quarn::commands
+} // namespace quarn::controls

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "commands/enum_table.h"
+#include "controls/enum_table.h"
 
-namespace quarn::commands {
+namespace quarn::controls {
 
 // The caption fields keep their control names.
 // clang-format off
@@ -72,4 +72,4 @@ template <> struct TableOf<Caption>
     static constexpr const auto &rows = kCaptions;
 };
 
-} // namespace quarn::commands
+} // namespace quarn::controls
