@@ -17,6 +17,11 @@ constexpr int kSpacesBeforeContact = 22;
 
 } // namespace
 
+QString PictureName()
+{
+    return FromUtf8(kTitle) + FromUtf8(" 图标");
+}
+
 QString Description()
 {
     return FromUtf8(kDescriptionStart) + QString(kSpacesBeforeContact, u' ')

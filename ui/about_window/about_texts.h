@@ -13,6 +13,9 @@ inline constexpr char kVersionPrefix[] = "版本 ";
 inline constexpr char kVersion[] = "0.1.a";
 inline constexpr char kTitle[] = "Quarn";
 
+// What a screen reader calls the picture: the program's name, as the title reads it, and 图标.
+QString PictureName();
+
 // What the program computes and what later versions add, then the author's contact details.
 QString Description();
 

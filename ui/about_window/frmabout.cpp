@@ -68,6 +68,7 @@ QWidget *makeControl(const ControlRow &row, QWidget *window)
         auto *picture = new QLabel(window);
         picture->setPixmap(QPixmap(QStringLiteral(":/about/icon.png")));
         picture->setAlignment(Qt::AlignCenter);
+        picture->setAccessibleName(PictureName());
         control = picture;
         break;
     }

@@ -18,6 +18,11 @@ void NameFieldsForScreenReaders(const WindowWidgets &widgets)
         if (auto *list = qobject_cast<QComboBox *>(field); list && list->lineEdit())
             list->lineEdit()->setAccessibleName(name);
     }
+    // A caption box takes the focus like any text box. Unnamed, it would be read by its frame's
+    // title, or by nothing; it is named by the caption it holds as laid out, whatever is typed
+    // into it later.
+    for (const controls::CaptionRow &row : controls::kCaptions)
+        widgets.control(row.caption)->setAccessibleName(FromUtf8(row.text));
 }
 
 } // namespace quarn::main_window

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "ui/main_window/control_table.h"
+#include "ui/main_window/drop_down_list.h"
 #include "ui/main_window/drop_down_menu.h"
 #include "ui/main_window/frame_box.h"
 #include "ui/main_window/menu_table.h"
@@ -58,7 +59,7 @@ QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
 // (the placeholder, taken off again at once), builds no default completer of its own either.
 QWidget *makeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
-    auto *list = new QComboBox(parent);
+    auto *list = new DropDownList(parent);
     // An inserting list would add what Enter confirms; the entries never change.
     list->setInsertPolicy(QComboBox::NoInsert);
     for (std::string_view entry : row.entries)

@@ -3,6 +3,7 @@
 // Run with only the fonts of a fresh machine and the packaged CJK font, in an English and a Chinese
 // locale and at several scales (see CMakeLists.txt).
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QGlyphRun>
 #include <QGroupBox>
@@ -47,6 +48,13 @@ QString nameOf(const QWidget &widget)
 {
     return widget.objectName().isEmpty() ? widget.parentWidget()->objectName()
                                          : widget.objectName();
+}
+
+// What a screen reader is told a control is called: the name its accessibility interface gives,
+// which for a list need not be the widget's accessible name.
+QString spokenName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 // The families of the faces that draw text in font.
@@ -337,12 +345,12 @@ void LegibilityTest::fieldsAreNamedByTheCaptionBesideThem()
     // Each caption field stands left of the field it names, in the same row; the "@" between the
     // slab bar diameter and spacing separates, it names nothing.
     QWidget *client = w_->form->centralWidget();
-    QList<const QLineEdit *> captions;
+    QList<QLineEdit *> captions;
     QList<QWidget *> fields;
     for (QWidget *widget : client->findChildren<QWidget *>()) {
         if (widget->objectName().startsWith(u"Text1_")) {
             if (qobject_cast<const QLineEdit *>(widget)->text() != u"@")
-                captions << qobject_cast<const QLineEdit *>(widget);
+                captions << qobject_cast<QLineEdit *>(widget);
         } else if ((qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget))
             && !widget->objectName().isEmpty())
             fields << widget;
@@ -351,7 +359,7 @@ void LegibilityTest::fieldsAreNamedByTheCaptionBesideThem()
     QCOMPARE(fields.size(), 27);
     const auto at = [client](const QWidget *widget) { return widget->mapTo(client, QPoint()); };
     QStringList wrong;
-    for (const QWidget *field : fields) {
+    for (QWidget *field : fields) {
         const QLineEdit *beside = nullptr;
         for (const QLineEdit *caption : captions)
             if (at(caption).y() == at(field).y() && at(caption).x() < at(field).x()
@@ -359,11 +367,15 @@ void LegibilityTest::fieldsAreNamedByTheCaptionBesideThem()
                 beside = caption;
         QVERIFY2(beside, qPrintable(field->objectName()));
         // The lists of a bar set share one caption and say which of the two they hold.
-        const QString name = field->accessibleName();
+        const QString name = spokenName(field);
         const bool named = name == beside->text() || name.startsWith(beside->text() + u' ');
         if (!named)
             wrong << field->objectName() + QStringLiteral(": ") + name;
     }
+    // A caption box takes the focus too, and is called what it reads.
+    for (QLineEdit *caption : captions)
+        if (spokenName(caption) != caption->text())
+            wrong << caption->objectName() + QStringLiteral(": ") + spokenName(caption);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u"; ")));
 }
 
@@ -389,7 +401,7 @@ void LegibilityTest::listsOfABarSetAndTheSheetAreNamed()
 {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
-    QCOMPARE(w_->control(qPrintable(name))->accessibleName(), spoken);
+    QCOMPARE(spokenName(w_->control(qPrintable(name))), spoken);
 }
 
 QTEST_MAIN(LegibilityTest)
