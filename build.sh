@@ -35,13 +35,15 @@ run_packages=(
 # Everything the tests, benchmarks and fuzzers need besides: clang, its fuzzing runtime and
 # clang-format, the test and benchmark libraries, a virtual X server with two window managers, the
 # DAMAGE extension the start-up measurement watches, the checker of the menu entry, and the
-# checkers of the Debian package and of its AppStream metadata.
+# checkers of the Debian package and of its AppStream metadata, and a screen reader's side of the
+# accessibility bus (the Python client, the bus and its registry, a private session bus).
 test_packages=(
   "${run_packages[@]}"
   clang clang-14 libclang-rt-14-dev clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
   lintian appstream
+  python3-pyatspi at-spi2-core dbus-daemon
 )
 
 # The tests and benchmarks join the build in build/ for every command but run, which leaves them

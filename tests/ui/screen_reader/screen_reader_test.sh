@@ -1,0 +1,57 @@
+#!/bin/sh
+# screen_reader_test.sh QUARN PYTHON
+# Starts the real program on a virtual X display of its own, with a session bus and an
+# accessibility bus of its own (the bus launcher and the registry start on demand, as on a
+# desktop), and reads both windows through that bus as a screen reader does
+# (screen_reader_walk.py, run by PYTHON). Exits 77 (skipped) when Xvfb, dbus-run-session or the
+# screen-reader client library is missing.
+set -u
+quarn="$1"
+python="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+
+# The second stage runs inside the private session bus that the first one starts.
+if [ "${QUARN_SCREEN_READER_BUS:-}" != private ]; then
+  for tool in Xvfb dbus-run-session; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "$tool is not installed (Debian packages xvfb, dbus-daemon); test skipped"
+      exit 77
+    fi
+  done
+  if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+    echo "pyatspi is not installed (Debian package python3-pyatspi); test skipped"
+    exit 77
+  fi
+  # dbus-run-session ends the session bus, and with it the accessibility bus, when the second
+  # stage ends; every step of that stage is bounded.
+  QUARN_SCREEN_READER_BUS=private exec dbus-run-session -- sh "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+xvfb_pid=""
+quarn_pid=""
+finish() {
+  [ -n "$quarn_pid" ] && kill "$quarn_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap finish EXIT
+
+# shellcheck source=scripts/display_and_wine.sh
+. "$here/../../../scripts/display_and_wine.sh"
+start_virtual_display "$work" || exit 1
+
+# Qt offers its windows to screen readers only once a desktop says one runs; here none says so.
+# In a sanitizer build the desktop libraries the program loads keep memory until exit.
+LSAN_OPTIONS="suppressions=$here/../smoke/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$quarn" >"$work/quarn.log" 2>&1 &
+quarn_pid=$!
+
+# The walk waits a minute at most for each window; three in all leaves room for the reading.
+timeout 180 "$python" "$here/screen_reader_walk.py"
+status=$?
+if [ "$status" -ne 0 ]; then
+  echo "program output:"
+  cat "$work/quarn.log"
+fi
+exit "$status"
