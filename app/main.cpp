@@ -5,7 +5,6 @@
 #include "ui/window_font.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -28,7 +27,10 @@ int main(int argc, char **argv)
     QApplication::setFont(quarn::MainWindowFont());
 
     Form1 w;
-    w.setWindowIcon(quarn::WindowIcon());
+#ifndef Q_OS_WIN
+    // On Windows the window takes the icon of quarn.exe (quarn.rc) from its window class.
+    quarn::SetWindowIconAfterFirstPaint(w);
+#endif
     w.show();
     return app.exec();
 }
