@@ -1,6 +1,7 @@
 #include "bench/startup/instruction_count.h"
 
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -48,8 +49,9 @@ bool CanCountInstructions()
     return std::system("valgrind --version >/dev/null 2>&1") == 0;
 }
 
-std::optional<std::uint64_t> InstructionsToFirstPaint(
-    const std::string &program, const std::vector<std::string> &environment, PaintWatch &watch)
+std::optional<std::uint64_t> InstructionsToFirstPaint(const std::string &program,
+    const std::vector<std::string> &environment, PaintWatch &watch,
+    const std::filesystem::path &keepIn)
 {
     const TemporaryFolder dir("quarn-callgrind");
     if (dir.path().empty())
@@ -76,6 +78,16 @@ std::optional<std::uint64_t> InstructionsToFirstPaint(
     std::optional<std::uint64_t> total;
     while (!(total = ReadTotal(file)) && Clock::now() < deadline)
         watch.Idle(*child, Clock::now() + std::chrono::milliseconds(100));
+    if (total && !keepIn.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(keepIn, error);
+        const std::filesystem::path kept
+            = keepIn / (std::filesystem::path(program).filename().string() + ".callgrind");
+        std::filesystem::copy_file(
+            file, kept, std::filesystem::copy_options::overwrite_existing, error);
+        if (error)
+            std::fprintf(stderr, "could not keep %s: %s\n", kept.c_str(), error.message().c_str());
+    }
     return total;
 }
 

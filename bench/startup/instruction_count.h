@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@ namespace quarn::startup {
 bool CanCountInstructions();
 
 // Runs program under callgrind with the environment given until the watch sees its first paint;
-// nullopt when it shows none in time or callgrind wrote no count.
-std::optional<std::uint64_t> InstructionsToFirstPaint(
-    const std::string &program, const std::vector<std::string> &environment, PaintWatch &watch);
+// nullopt when it shows none in time or callgrind wrote no count. With a folder to keep them in,
+// callgrind's counts up to the first paint stay there as PROGRAM.callgrind, for
+// callgrind_annotate to say where they went.
+std::optional<std::uint64_t> InstructionsToFirstPaint(const std::string &program,
+    const std::vector<std::string> &environment, PaintWatch &watch,
+    const std::filesystem::path &keepIn = {});
 
 } // namespace quarn::startup

@@ -4,7 +4,8 @@
 // window, and the peak resident memory until shortly after. Then, under callgrind when valgrind
 // is installed, the instructions each executes up to its first paint.
 //   startup [--launches=N] [--summary=FILE] [--platform=xvfb|offscreen] [--no-instructions]
-//           [--quarn=PATH] [--baseline=PATH] [--designer=PATH]
+//           [--keep-callgrind=FOLDER] [--quarn=PATH] [--baseline=PATH] [--designer=PATH]
+// --keep-callgrind keeps callgrind's counts of each program in FOLDER, as PROGRAM.callgrind.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -47,6 +48,7 @@ struct Options
     std::string summary;
     std::string platform; // empty: Xvfb when it is installed, otherwise offscreen
     bool instructions = true;
+    std::string keepCallgrind;
     std::string quarn = QUARN_PROGRAM;
     std::string baseline = QUARN_BASELINE;
     std::string designer = QUARN_DESIGNER;
@@ -73,6 +75,8 @@ bool ParseOptions(int argc, char **argv, Options &options)
             options.baseline = *baseline;
         else if (const auto designer = value("--designer="))
             options.designer = *designer;
+        else if (const auto folder = value("--keep-callgrind="))
+            options.keepCallgrind = *folder;
         else if (arg == "--no-instructions")
             options.instructions = false;
         else {
@@ -215,11 +219,12 @@ bool LaunchInTurn(std::vector<Subject> &subjects, int rounds,
     return true;
 }
 
-bool CountInstructions(
-    std::vector<Subject> &subjects, const std::vector<std::string> &environment, PaintWatch &watch)
+bool CountInstructions(std::vector<Subject> &subjects, const std::vector<std::string> &environment,
+    PaintWatch &watch, const std::string &keepIn)
 {
     for (Subject &subject : subjects) {
-        subject.instructions = InstructionsToFirstPaint(subject.program, environment, watch);
+        subject.instructions
+            = InstructionsToFirstPaint(subject.program, environment, watch, keepIn);
         if (!subject.instructions) {
             std::fprintf(stderr, "callgrind gave no count for %s\n", subject.program.c_str());
             return false;
@@ -266,7 +271,7 @@ int Run(const Options &options)
     if (!LaunchInTurn(subjects, options.launches, environment, *watch))
         return 1;
     const bool counted = options.instructions && CanCountInstructions();
-    if (counted && !CountInstructions(subjects, environment, *watch))
+    if (counted && !CountInstructions(subjects, environment, *watch, options.keepCallgrind))
         return 1;
 
     const Medians q = MediansOf(subjects[0].launches);
