@@ -261,17 +261,25 @@ cmd_exhaustive() {
   ./build/tests/text/float_format_check --all
 }
 
-# docs/performance.md: the table of one bench run, with when and on what it was measured.
+# docs/performance.md: the table of one bench run, with when and on what it was measured. The page
+# names the commit the figures belong to, HEAD's, so that anyone can check it out and measure
+# again; with changes to the sources not committed (docs/ aside) they belong to no commit, and the
+# page says so.
 write_performance_page() {
-  local summary="$1" processor revision
+  local summary="$1" processor commit measured
   processor="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
-  revision="$(git describe --always --dirty 2>/dev/null || echo unknown)"
+  commit="$(git rev-parse --short=12 HEAD 2>/dev/null || echo unknown)"
+  measured="Measured on commit \`$commit\`."
+  if [ -n "$(git status --porcelain --untracked-files=no -- . ':(exclude)docs' 2>/dev/null)" ]; then
+    measured="Measured on commit \`$commit\` with changes that were not committed."
+  fi
   {
     echo "# Performance: the latest run"
     echo
-    echo "Written by \`./build.sh bench\` on $(date -u +%Y-%m-%d) (UTC) from source \`$revision\`,"
-    echo "on ${processor:-an unknown processor} with $(nproc) cores online. What each figure"
-    echo "measures is said in [benchmarks.md](benchmarks.md)."
+    echo "Written by \`./build.sh bench\` on $(date -u +%Y-%m-%d) (UTC),"
+    echo "on ${processor:-an unknown processor} with $(nproc) cores online."
+    echo "$measured"
+    echo "What each figure measures is said in [benchmarks.md](benchmarks.md)."
     echo "Medians; ratios are Quarn / reference. On a shared machine the times move by about ±10 %"
     echo "from run to run, the instruction counts by less than 0.1 %."
     echo
