@@ -34,9 +34,11 @@ run_packages=(
 
 # Everything the tests, benchmarks and fuzzers need besides: clang, its fuzzing runtime and
 # clang-format, the test and benchmark libraries, a virtual X server with two window managers, the
-# DAMAGE extension the start-up measurement watches, the checker of the menu entry, and the
-# checkers of the Debian package and of its AppStream metadata, and a screen reader's side of the
-# accessibility bus (the Python client, the bus and its registry, a private session bus).
+# DAMAGE extension the start-up measurement watches, the checker of the menu entry, the
+# checkers of the Debian package and of its AppStream metadata, a screen reader's side of the
+# accessibility bus (the Python client, the bus and its registry, a private session bus), and a
+# real Chinese input method: the ibus daemon with its pinyin engine, gsettings to change the
+# engine's mode and xdotool to press the keys.
 test_packages=(
   "${run_packages[@]}"
   clang clang-14 libclang-rt-14-dev clang-format
@@ -44,6 +46,7 @@ test_packages=(
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
   lintian appstream
   python3-pyatspi at-spi2-core dbus-daemon
+  ibus ibus-libpinyin libglib2.0-bin xdotool
 )
 
 # The tests and benchmarks join the build in build/ for every command but run, which leaves them
