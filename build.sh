@@ -150,6 +150,7 @@ cmd_test() {
   check_format
   # No file includes one of a layer above its own (the order is in scripts/layer_order.txt).
   python3 scripts/check_include_direction.py
+  check_performance_page
   configure_and_build build "${with_tests[@]}"
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
   # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined
@@ -267,7 +268,7 @@ cmd_exhaustive() {
 # docs/performance.md: the table of one bench run, with when and on what it was measured. The page
 # names the commit the figures belong to, HEAD's, so that anyone can check it out and measure
 # again; with changes to the sources not committed (docs/ aside) they belong to no commit, and the
-# page says so.
+# page says so, which check_performance_page turns down.
 write_performance_page() {
   local summary="$1" processor commit measured
   processor="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
@@ -288,6 +289,29 @@ write_performance_page() {
     echo
     cat "$summary"
   } >docs/performance.md
+}
+
+# The figures of docs/performance.md were measured on a commit of the history being tested, with
+# nothing uncommitted: a page measured on a commit that was rebased away, or on a tree with
+# changes, names figures nobody can reproduce. Needs the history; in a shallow clone or outside
+# git it says so and checks nothing.
+check_performance_page() {
+  local commit
+  if [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" != false ]; then
+    echo "docs/performance.md: no full git history here, its commit is not checked"
+    return 0
+  fi
+  commit="$(sed -n 's/^Measured on commit `\([0-9a-f]\{7,\}\)`\.$/\1/p' docs/performance.md)"
+  if [ -z "$commit" ]; then
+    echo "docs/performance.md names no commit measured without uncommitted changes;" \
+      "commit the change, run ./build.sh bench and commit the page it writes" >&2
+    return 1
+  fi
+  if ! git merge-base --is-ancestor "$commit" HEAD 2>/dev/null; then
+    echo "docs/performance.md was measured on commit $commit, which is not in this history" \
+      "(rebased away?); run ./build.sh bench and commit the page it writes" >&2
+    return 1
+  fi
 }
 
 # The engine and the window's commands (Google Benchmark), then start-up beside a bare Qt window
