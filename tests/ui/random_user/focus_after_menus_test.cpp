@@ -1,12 +1,15 @@
 // The checks that run when the focus leaves a grade list or the length, after a menu of the menu
 // bar was opened and closed with Esc. The menu bar keeps the keyboard until the next press; that
 // press, on another control, still leaves the list or the length. A click that closes an open
-// menu only closes it.
+// menu, or the open drop-down of a list, only closes it.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
 
@@ -52,15 +55,39 @@ QMenu *OpenMenu(Form1 &w, const QString &menu)
     return opened;
 }
 
-// A click on control while menu is open. The menu holds the mouse, as it does on a desktop, so the
-// press goes to the menu wherever it is; the release, once the menu is gone, to the window.
-void ClickWhileOpen(QMenu *menu, QWidget *control)
+// Opens the drop-down of a list with a click on the list's arrow; returns the window that holds
+// the drop-down.
+QWidget *OpenList(Form1 &w, const QString &list)
+{
+    auto *opened = controlNamed<QComboBox>(w, list);
+    QStyleOptionComboBox option;
+    option.initFrom(opened);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = opened->style()->subControlRect(
+        QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, opened);
+    clickAsUser(opened, arrow.center());
+    return opened->view()->window();
+}
+
+// Opens the menu or the list of that name; returns the window that opened.
+QWidget *OpenPopup(Form1 &w, const QString &name)
+{
+    if (controlNamed<QComboBox>(w, name))
+        return OpenList(w, name);
+    return OpenMenu(w, name);
+}
+
+// A click on control while a menu or a drop-down (popup) is open. The popup holds the mouse, as
+// it does on a desktop, so the press goes to the popup wherever it is; the release, once the
+// popup is gone, to the window.
+void ClickWhileOpen(QWidget *popup, QWidget *control)
 {
     const QPoint centre = control->mapToGlobal(control->rect().center());
     QWidget *window = control->window();
-    QTest::mouseMove(menu->windowHandle(), menu->mapFromGlobal(centre));
+    QTest::mouseMove(popup->windowHandle(), popup->mapFromGlobal(centre));
     QTest::mousePress(
-        menu->windowHandle(), Qt::LeftButton, Qt::NoModifier, menu->mapFromGlobal(centre));
+        popup->windowHandle(), Qt::LeftButton, Qt::NoModifier, popup->mapFromGlobal(centre));
     QTest::mouseRelease(
         window->windowHandle(), Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(centre));
 }
@@ -80,9 +107,10 @@ private slots:
     void cleanup() { w_.reset(); }
     void leavingAfterAMenu_data();
     void leavingAfterAMenu();
-    void clickOnlyClosesTheMenu_data();
-    void clickOnlyClosesTheMenu();
-    void clickAfterTheMenuClosedActs();
+    void clickOnlyClosesThePopup_data();
+    void clickOnlyClosesThePopup();
+    void clickAfterThePopupClosedActs_data();
+    void clickAfterThePopupClosedActs();
 };
 
 void FocusAfterMenusTest::init()
@@ -163,27 +191,37 @@ void FocusAfterMenusTest::leavingAfterAMenu()
 }
 
 // The control under the click gets neither the press nor the focus: the checks of the control
-// the focus is in do not run, and neither does Calculate.
-void FocusAfterMenusTest::clickOnlyClosesTheMenu_data()
+// the focus is in do not run, and neither does Calculate. A list's drop-down opens from the list
+// the focus is in.
+void FocusAfterMenusTest::clickOnlyClosesThePopup_data()
 {
-    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("popup"); // the menu or the list opened
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("to");
 
-    for (const char *menu : { "mnufle", "mnuhlp" }) {
-        for (const char *to : { "Command1", "Text8" }) {
+    for (const char *to : { "Command1", "Text8" }) {
+        for (const char *menu : { "mnufle", "mnuhlp" }) {
             QTest::addRow("%s, length 2, %s", menu, to) << menu << "Textlen"
                                                         << "2" << to;
             QTest::addRow("%s, C45, %s", menu, to) << menu << "Combo1"
                                                    << "C45" << to;
         }
+        QTest::addRow("concrete list, C45, %s", to) << "Combo1"
+                                                    << "Combo1"
+                                                    << "C45" << to;
+        QTest::addRow("steel list, Hpb235, %s", to) << "Combo2"
+                                                    << "Combo2"
+                                                    << "Hpb235" << to;
+        QTest::addRow("slab bar list, 8, %s", to) << "Combo7"
+                                                  << "Combo7"
+                                                  << "8" << to;
     }
 }
 
-void FocusAfterMenusTest::clickOnlyClosesTheMenu()
+void FocusAfterMenusTest::clickOnlyClosesThePopup()
 {
-    QFETCH(QString, menu);
+    QFETCH(QString, popup);
     QFETCH(QString, from);
     QFETCH(QString, typed);
     QFETCH(QString, to);
@@ -191,7 +229,7 @@ void FocusAfterMenusTest::clickOnlyClosesTheMenu()
     QWidget *source = ClickAndType(*w_, from, typed);
     const QString thickness = TextOf(*w_, QStringLiteral("Texthd"));
 
-    QMenu *opened = OpenMenu(*w_, menu);
+    QWidget *opened = OpenPopup(*w_, popup);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     ClickWhileOpen(opened, controlNamed<QWidget>(*w_, to));
     QTRY_VERIFY(!opened->isVisible());
@@ -206,9 +244,17 @@ void FocusAfterMenusTest::clickOnlyClosesTheMenu()
 }
 
 // Only the closing press is held back: the next click on Calculate calculates.
-void FocusAfterMenusTest::clickAfterTheMenuClosedActs()
+void FocusAfterMenusTest::clickAfterThePopupClosedActs_data()
 {
-    QMenu *opened = OpenMenu(*w_, QStringLiteral("mnufle"));
+    QTest::addColumn<QString>("popup");
+    QTest::newRow("file menu") << "mnufle";
+    QTest::newRow("concrete list") << "Combo1";
+}
+
+void FocusAfterMenusTest::clickAfterThePopupClosedActs()
+{
+    QFETCH(QString, popup);
+    QWidget *opened = OpenPopup(*w_, popup);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QWidget *calculate = controlNamed<QWidget>(*w_, "Command1");
     ClickWhileOpen(opened, calculate);
