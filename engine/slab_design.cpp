@@ -26,7 +26,7 @@ std::optional<DesignError> FirstError(std::initializer_list<std::optional<Design
 
 } // namespace
 
-float max(float a, float b)
+float(max)(float a, float b)
 {
     return a >= b ? a : b;
 }
@@ -36,7 +36,7 @@ DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in)
     SlabActions out;
     out.q1 = static_cast<float>(double(in.g) * 1.2 + double(in.q) * 1.4);
     out.q2 = static_cast<float>(double(in.q) * kLiveFactorSecond + double(in.g) * 1.35);
-    out.qd = max(out.q1, out.q2);
+    out.qd = (max)(out.q1, out.q2);
     out.M = static_cast<float>(
         std::pow(double(in.L), 2) * (double(out.qd) * 0.5) + double(in.P) * in.L);
     out.V = static_cast<float>(double(out.qd) * in.L + in.P);

@@ -54,8 +54,10 @@ struct SlabResults
     SlabSteel steel;
 };
 
-// The larger of two values; a tie returns a.
-float max(float a, float b);
+// The larger of two values; a tie returns a. The name stands in parentheses here and at every
+// call, so that the function-like max macro of windows.h (without NOMINMAX) cannot expand it in
+// a file that includes both.
+float(max)(float a, float b);
 
 // The three steps of the slab design. The actions need no grade, so they can be known before the
 // grade names are; the steel needs both.
