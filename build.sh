@@ -3,7 +3,7 @@
 #   ./build.sh run    install what is missing, build in Release and start the program
 #   ./build.sh test   install what is missing, check that every C++ file is laid out as
 #                     .clang-format says and includes no file of a layer above its own, build
-#                     in Release and run every test, then build
+#                     in Release, check the names of .clang-tidy's rule and run every test, then build
 #                     and run them once more under AddressSanitizer and UBSan (build-asan)
 #   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
 #                     Windows and run them under qemu and wine
@@ -41,7 +41,7 @@ run_packages=(
 # engine's mode and xdotool to press the keys.
 test_packages=(
   "${run_packages[@]}"
-  clang clang-14 libclang-rt-14-dev clang-format
+  clang clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
   lintian appstream
@@ -137,12 +137,28 @@ cmd_run() {
 }
 
 # Every C++ file of the tree (build folders left out) laid out as .clang-format says: one that is
-# not stops the run before anything is built, with the file and the line.
+# not stops the run before anything is built, with the file and the line. Another version of
+# clang-format lays some lines out differently, so only Debian 12's, 14, is taken.
 check_format() {
-  local files
+  local version files
+  version="$(clang-format-14 --version 2>/dev/null || true)"
+  if [[ "$version" != *"clang-format version 14."* ]]; then
+    echo "The format check needs clang-format 14 (Debian 12's clang-format-14); found:" \
+      "${version:-no clang-format-14}" >&2
+    exit 1
+  fi
   mapfile -t files < <(find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune \
     -o -type f \( -name '*.cpp' -o -name '*.h' \) -print | sort)
-  clang-format --dry-run --Werror "${files[@]}"
+  clang-format-14 --dry-run --Werror "${files[@]}"
+}
+
+# The naming rule of .clang-tidy on the product's own sources and the headers they include, with
+# the compile commands of the configured build folder DIR: only that one check, one clang-tidy
+# per file on every core. A name against the rule stops the run with its file and line.
+check_naming() {
+  local dir="$1"
+  find text engine calculation_sheet controls commands ui app -name '*.cpp' -print0 | sort -z |
+    xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$dir" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 }
 
 cmd_test() {
@@ -152,6 +168,7 @@ cmd_test() {
   python3 scripts/check_include_direction.py
   check_performance_page
   configure_and_build build "${with_tests[@]}"
+  check_naming build
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
   # Once more with AddressSanitizer and UndefinedBehaviorSanitizer: any memory error or undefined
   # behaviour stops the test that meets it, and so fails the run.

@@ -26,7 +26,7 @@ int main(int argc, char **argv)
     // The windows set their own font; the menus, tooltips and message boxes take it from here.
     QApplication::setFont(quarn::MainWindowFont());
 
-    Form1 w;
+    quarn::main_window::Form1 w;
 #ifndef Q_OS_WIN
     // On Windows the window takes the icon of quarn.exe (quarn.rc) from its window class.
     quarn::SetWindowIconAfterFirstPaint(w);

@@ -56,7 +56,7 @@ std::vector<std::string> FieldTexts()
 {
     std::vector<std::string> texts;
     for (const float value : FieldValues())
-        texts.push_back(NumberText::FormatSingle(value));
+        texts.push_back(quarn::FormatSingle(value));
     return texts;
 }
 
@@ -65,7 +65,7 @@ void FormatSingle(benchmark::State &state)
     const std::vector<float> values = FieldValues();
     std::size_t i = 0;
     for (auto _ : state) {
-        std::string text = NumberText::FormatSingle(values[i]);
+        std::string text = quarn::FormatSingle(values[i]);
         benchmark::DoNotOptimize(text);
         i = (i + 1) & (kValueCount - 1);
     }
@@ -92,7 +92,7 @@ void ParseSingle(benchmark::State &state)
     const std::vector<std::string> texts = FieldTexts();
     std::size_t i = 0;
     for (auto _ : state) {
-        const Parsed<float> value = NumberText::ParseSingle(texts[i]);
+        const Parsed<float> value = quarn::ParseSingle(texts[i]);
         benchmark::DoNotOptimize(value);
         i = (i + 1) & (kValueCount - 1);
     }

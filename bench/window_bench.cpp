@@ -58,7 +58,7 @@ public:
 
 private:
     AnsweringNothing messages_;
-    Form1 window_;
+    main_window::Form1 window_;
 };
 
 // The event loop's turn between two clicks, where the fields written by the last command are

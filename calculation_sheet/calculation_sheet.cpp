@@ -24,7 +24,7 @@ std::string JoinLines(std::initializer_list<std::string> lines)
 
 std::string F(float x)
 {
-    return NumberText::FormatSingle(x);
+    return FormatSingle(x);
 }
 
 // The pieces of one line, with nothing between them.

@@ -20,7 +20,7 @@ void CommandSteps::reportDesignError(const DesignError &error)
     port_.showMessage(error.message, kDesignErrorTitle, MessageButtons::Ok);
 }
 
-void OverReinforcementBox::NotifyOverReinforced()
+void OverReinforcementBox::notifyOverReinforced()
 {
     port_.showMessage(kOverReinforced.text, kOverReinforced.title, MessageButtons::Ok);
 }

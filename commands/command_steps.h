@@ -35,7 +35,7 @@ public:
         }
         return *value;
     }
-    std::optional<float> readSingle(Field field) { return read(field, NumberText::ParseSingle); }
+    std::optional<float> readSingle(Field field) { return read(field, ParseSingle); }
 
     // The value of a design step; otherwise the calculation error box with the step's message.
     template <typename T> std::optional<T> check(const DesignResult<T> &result)
@@ -61,7 +61,7 @@ public:
     explicit OverReinforcementBox(WindowPort &port)
         : port_(port)
     { }
-    void NotifyOverReinforced() override;
+    void notifyOverReinforced() override;
 
 private:
     WindowPort &port_;

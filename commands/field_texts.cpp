@@ -5,8 +5,6 @@
 namespace quarn::commands {
 namespace {
 
-using namespace NumberText;
-
 // "0" in front of a ratio: FormatSingle and FormatDouble write no zero before the point, so
 // 0.43 would read .43. The zero is put there whatever the value (0 reads 00, 1.05 reads 01.05).
 std::string ZeroPrefixed(const std::string &ratioText)

@@ -8,12 +8,12 @@ MemoryWindow::MemoryWindow(Recording recording)
     : recording_(recording == Recording::On)
 {
     for (const controls::FieldRow &row : controls::kFields)
-        texts_[Index(row.field)] = row.firstText;
+        texts_[index(row.field)] = row.firstText;
 }
 
 void MemoryWindow::enter(Field field, std::string_view text)
 {
-    texts_[Index(field)] = text;
+    texts_[index(field)] = text;
 }
 
 bool MemoryWindow::written(Field field) const
@@ -37,19 +37,19 @@ void MemoryWindow::record(Event::Kind kind, std::optional<Field> field, std::str
 
 std::string MemoryWindow::text(Field field) const
 {
-    record(Event::Kind::Read, field, texts_[Index(field)], {});
-    return texts_[Index(field)];
+    record(Event::Kind::Read, field, texts_[index(field)], {});
+    return texts_[index(field)];
 }
 
 void MemoryWindow::setText(Field field, const std::string &text)
 {
-    texts_[Index(field)] = text;
+    texts_[index(field)] = text;
     record(Event::Kind::Write, field, text, {});
 }
 
 void MemoryWindow::setToolTip(Field field, const std::string &text)
 {
-    toolTips_[Index(field)] = text;
+    toolTips_[index(field)] = text;
     record(Event::Kind::ToolTip, field, text, {});
 }
 

@@ -34,8 +34,8 @@ public:
     // What the engineer typed or picked, before a command runs; not recorded.
     void enter(Field field, std::string_view text);
     // The text a field shows now; not recorded.
-    const std::string &shown(Field field) const { return texts_[Index(field)]; }
-    const std::string &toolTip(Field field) const { return toolTips_[Index(field)]; }
+    const std::string &shown(Field field) const { return texts_[index(field)]; }
+    const std::string &toolTip(Field field) const { return toolTips_[index(field)]; }
 
     // How the next boxes are answered; OK unless told otherwise.
     void answerBoxesWith(MessageAnswer answer) { answer_ = answer; }
@@ -54,7 +54,7 @@ public:
         std::string_view text, std::string_view title, MessageButtons buttons) override;
 
 private:
-    static std::size_t Index(Field field) { return static_cast<std::size_t>(field); }
+    static std::size_t index(Field field) { return static_cast<std::size_t>(field); }
     void record(Event::Kind kind, std::optional<Field> field, std::string_view text,
         std::string_view title) const;
 

@@ -7,9 +7,6 @@
 
 namespace quarn::commands {
 
-using NumberText::ParseDouble;
-using NumberText::ParseShort;
-
 void ProvidedSlabSteel(WindowPort &window)
 {
     CommandSteps steps(window);

@@ -7,13 +7,13 @@ namespace quarn::commands {
 
 void ThicknessFromLength(WindowPort &window)
 {
-    const Parsed<float> L = NumberText::ParseSingle(window.text(Field::Textlen));
+    const Parsed<float> L = ParseSingle(window.text(Field::Textlen));
     if (!L)
         return;
     const Parsed<std::int16_t> t = quarn::ThicknessFromLength(*L);
     if (!t)
         return;
-    window.setText(Field::Texthd, NumberText::FormatShort(*t));
+    window.setText(Field::Texthd, FormatShort(*t));
 }
 
 } // namespace quarn::commands

@@ -69,7 +69,7 @@ static_assert(RowsInEnumerationOrder<&CaptionRow::caption, CaptionRow>(kCaptions
 
 template <> struct TableOf<Caption>
 {
-    static constexpr const auto &rows = kCaptions;
+    static constexpr const auto &kRows = kCaptions;
 };
 
 } // namespace quarn::controls

@@ -43,12 +43,12 @@ static_assert(RowsInEnumerationOrder<&FrameRow::frame, FrameRow>(kFrames));
 
 template <> struct TableOf<Button>
 {
-    static constexpr const auto &rows = kButtons;
+    static constexpr const auto &kRows = kButtons;
 };
 
 template <> struct TableOf<Frame>
 {
-    static constexpr const auto &rows = kFrames;
+    static constexpr const auto &kRows = kFrames;
 };
 
 } // namespace quarn::controls

@@ -108,7 +108,7 @@ static_assert(RowsInEnumerationOrder<&FieldRow::field, FieldRow>(kFields));
 
 template <> struct TableOf<Field>
 {
-    static constexpr const auto &rows = kFields;
+    static constexpr const auto &kRows = kFields;
 };
 
 constexpr std::string_view FirstTextOf(Field field)

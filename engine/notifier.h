@@ -9,7 +9,7 @@ class OverReinforcementNotifier
 {
 public:
     virtual ~OverReinforcementNotifier() = default;
-    virtual void NotifyOverReinforced() = 0;
+    virtual void notifyOverReinforced() = 0;
 };
 
 } // namespace quarn

@@ -33,7 +33,7 @@ DesignResult<double> ProvidedSlabRatio(float Asp, double h, std::string_view thi
     // The full thickness of the 1000 mm strip: Asp × 100 / (1000 × h).
     const double asPerTen = double(Asp) / 10;
     const double rhoP = asPerTen / h;
-    if (auto error = CheckStored(NumberText::RoundHalfEven(rhoP, 2), "实际配筋率"))
+    if (auto error = CheckStored(RoundHalfEven(rhoP, 2), "实际配筋率"))
         return *error;
     return rhoP;
 }

@@ -37,7 +37,7 @@ DesignResult<float> ass1(
         return *error;
 
     if (!(kAlphaSLimit >= alphaS)) {
-        notifier.NotifyOverReinforced();
+        notifier.notifyOverReinforced();
         return 0.0f;
     }
     const float xi = static_cast<float>(1 - std::sqrt(1 - 2 * double(alphaS)));

@@ -7,7 +7,7 @@ Parsed<std::int16_t> ThicknessFromLength(float L)
     // Kept in double: rounding the product to 32 bits first would turn 0.015 m into 1.5 mm and
     // then 2 mm instead of 1 mm.
     const double t = double(L) * 1000 / 10;
-    return NumberText::ToShort(t);
+    return ToShort(t);
 }
 
 } // namespace quarn

@@ -194,7 +194,7 @@ void CheckPick(const MemoryWindow &window, std::string_view command, Field area,
             CheckShownNumber(event.text, controls::NameOf(field));
     }
     if (window.written(area))
-        Check(NumberText::ParseSingle(window.shown(area)).has_value(), "the shown area reads back",
+        Check(ParseSingle(window.shown(area)).hasValue(), "the shown area reads back",
             Quoted(window.shown(area)));
 }
 
@@ -207,12 +207,12 @@ void CheckThickness(const MemoryWindow &window, std::string_view length)
     if (window.written(Field::Texthd)) {
         const std::string &shown = window.shown(Field::Texthd);
         CheckShownNumber(shown, "Texthd");
-        const auto back = NumberText::ParseShort(shown);
-        Check(back.has_value() && NumberText::FormatShort(*back) == shown,
-            "the written thickness reads back", shown);
+        const auto back = ParseShort(shown);
+        Check(back.hasValue() && FormatShort(*back) == shown, "the written thickness reads back",
+            shown);
         return;
     }
-    if (const auto L = NumberText::ParseSingle(length)) {
+    if (const auto L = ParseSingle(length)) {
         const auto t = ThicknessFromLength(*L);
         Check(!t && t.error() == ParseError::OutOfRange, "a thickness fails only by its range",
             Quoted(length));

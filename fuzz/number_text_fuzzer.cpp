@@ -21,9 +21,6 @@
 namespace quarn::fuzz {
 namespace {
 
-using NumberText::FormatShort;
-using NumberText::ParseShort;
-
 std::string_view WithoutSpaces(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -129,7 +126,7 @@ void CheckFloatingParse(std::string_view text, bool grammar, const char *type,
             "a value beyond the type's range is OutOfRange", detail);
         return;
     }
-    Check(parsed.has_value(), "a grammar text within range is accepted", detail);
+    Check(parsed.hasValue(), "a grammar text within range is accepted", detail);
     Check(SameBits(*parsed, reference),
         "the value is the nearest of the type, sign of zero included", detail);
 
@@ -140,7 +137,7 @@ void CheckFloatingParse(std::string_view text, bool grammar, const char *type,
     Check(TextWithinHalfUnit(*parsed, shown, halfUnit),
         "the formatted text lies within half a unit of its last kept digit", trip);
     const Parsed<T> again = parse(shown);
-    Check(again.has_value() && SameBits(*again, ReferenceValue<T>(shown)),
+    Check(again.hasValue() && SameBits(*again, ReferenceValue<T>(shown)),
         "the formatted text parses again to the nearest value", trip);
     Check(ParsedWithinHalfUnitAndSpacing(*parsed, *again, halfUnit),
         "formatted and parsed again, the value moves by at most half a unit of the last kept digit "
@@ -165,10 +162,10 @@ void CheckShortParse(std::string_view text, bool grammar)
             "a count beyond 16 bits is OutOfRange", detail);
         return;
     }
-    Check(parsed.has_value() && *parsed == rounded,
+    Check(parsed.hasValue() && *parsed == rounded,
         "the count is the nearest integer, halves to even", detail);
     const Parsed<std::int16_t> again = ParseShort(FormatShort(*parsed));
-    Check(again.has_value() && *again == *parsed, "a formatted count parses back exactly", detail);
+    Check(again.hasValue() && *again == *parsed, "a formatted count parses back exactly", detail);
 }
 
 } // namespace
@@ -179,12 +176,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     using namespace quarn::fuzz;
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const bool grammar = FollowsNumberGrammar(text);
-    Check(quarn::NumberText::IsNumberText(text) == grammar, "IsNumberText agrees with the grammar",
-        Quoted(text));
-    CheckFloatingParse<float>(text, grammar, "ParseSingle", quarn::NumberText::ParseSingle,
-        quarn::NumberText::FormatSingle, 7);
-    CheckFloatingParse<double>(text, grammar, "ParseDouble", quarn::NumberText::ParseDouble,
-        quarn::NumberText::FormatDouble, 15);
+    Check(
+        quarn::IsNumberText(text) == grammar, "IsNumberText agrees with the grammar", Quoted(text));
+    CheckFloatingParse<float>(
+        text, grammar, "ParseSingle", quarn::ParseSingle, quarn::FormatSingle, 7);
+    CheckFloatingParse<double>(
+        text, grammar, "ParseDouble", quarn::ParseDouble, quarn::FormatDouble, 15);
     CheckShortParse(text, grammar);
     return 0;
 }

@@ -9,7 +9,7 @@
 #include <system_error>
 #include <type_traits>
 
-namespace quarn::NumberText {
+namespace quarn {
 namespace {
 
 bool IsDigit(char ch)
@@ -142,9 +142,9 @@ DecimalMagnitude MagnitudeOf(const NumberSpan &span)
 // value; anything beyond it is out of range, however close.
 template <typename T> bool WithinLargestWritten(const NumberSpan &span)
 {
-    constexpr int P = std::is_same_v<T, float> ? 7 : 15;
+    constexpr int kDigits = std::is_same_v<T, float> ? 7 : 15;
     const DecimalMagnitude largest = [] {
-        const std::string written = FormatFloating<T, P>(std::numeric_limits<T>::max());
+        const std::string written = FormatFloating<T, kDigits>(std::numeric_limits<T>::max());
         NumberSpan writtenSpan;
         Scan(written, writtenSpan);
         return MagnitudeOf(writtenSpan);
@@ -350,4 +350,4 @@ Parsed<std::int16_t> ToShort(double x)
     return static_cast<std::int16_t>(rounded);
 }
 
-} // namespace quarn::NumberText
+} // namespace quarn

@@ -20,8 +20,6 @@ enum class ParseError {
 // The value of a conversion, or why there is none.
 template <typename T> using Parsed = ValueOrError<T, ParseError>;
 
-namespace NumberText {
-
 // A decimal number: optional spaces, an optional sign, digits with at most one point (digits on
 // at least one side of it), an optional exponent, optional spaces. The decimal value is rounded
 // straight to the target type (never through a wider type first). A value too small for the type
@@ -49,5 +47,4 @@ double RoundHalfEven(double x, int n);
 // (and for a value that is not finite).
 Parsed<std::int16_t> ToShort(double x);
 
-} // namespace NumberText
 } // namespace quarn

@@ -30,11 +30,11 @@ public:
     { }
 
     constexpr explicit operator bool() const { return state_.index() == 0; }
-    constexpr bool has_value() const { return state_.index() == 0; }
+    constexpr bool hasValue() const { return state_.index() == 0; }
 
     constexpr const T &value() const
     {
-        if (!has_value())
+        if (!hasValue())
             WrongSideOfOutcome("the value of a step that failed was taken");
         return *std::get_if<0>(&state_);
     }
@@ -43,7 +43,7 @@ public:
 
     constexpr const Error &error() const
     {
-        if (has_value())
+        if (hasValue())
             WrongSideOfOutcome("the error of a step that succeeded was taken");
         return *std::get_if<1>(&state_);
     }

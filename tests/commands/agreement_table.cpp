@@ -24,7 +24,6 @@
 namespace quarn::testing {
 namespace {
 
-using namespace NumberText;
 using commands::MemoryWindow;
 using controls::Field;
 

@@ -10,7 +10,6 @@
 namespace quarn {
 namespace {
 
-using NumberText::FormatSingle;
 using testing::BeamSteps;
 using testing::DefaultBeam;
 using testing::RecordingNotifier;

@@ -8,7 +8,7 @@ namespace quarn::testing {
 class RecordingNotifier final : public OverReinforcementNotifier
 {
 public:
-    void NotifyOverReinforced() override { ++count; }
+    void notifyOverReinforced() override { ++count; }
     int count = 0;
 };
 

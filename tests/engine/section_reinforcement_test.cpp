@@ -12,7 +12,6 @@
 namespace quarn {
 namespace {
 
-using NumberText::FormatSingle;
 using testing::RecordingNotifier;
 
 TEST(Ass1, ReproducesTheSlabAndBeamExamples)

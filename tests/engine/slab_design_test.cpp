@@ -12,7 +12,6 @@
 namespace quarn {
 namespace {
 
-using NumberText::FormatSingle;
 using testing::DefaultSlab;
 using testing::RecordingNotifier;
 using testing::SlabSteps;
@@ -98,9 +97,9 @@ TEST(SlabDesign, StopsWithAMessageNamingTheCause)
 
 TEST(Max, ReturnsTheFirstOnATie)
 {
-    EXPECT_EQ(max(1, 2), 2);
-    EXPECT_EQ(max(2, 1), 2);
-    EXPECT_TRUE(std::signbit(max(-0.0f, 0.0f)));
+    EXPECT_EQ((max)(1, 2), 2);
+    EXPECT_EQ((max)(2, 1), 2);
+    EXPECT_TRUE(std::signbit((max)(-0.0f, 0.0f)));
 }
 
 } // namespace

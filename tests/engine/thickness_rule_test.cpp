@@ -18,7 +18,7 @@ TEST(ThicknessFromLength, IsOneTenthOfTheLengthRoundedHalfToEven)
         { "327.67", 32767 },
     };
     for (const auto &[length, thickness] : cases) {
-        const auto t = ThicknessFromLength(*NumberText::ParseSingle(length));
+        const auto t = ThicknessFromLength(*ParseSingle(length));
         ASSERT_TRUE(t) << length;
         EXPECT_EQ(*t, thickness) << length;
     }
@@ -26,7 +26,7 @@ TEST(ThicknessFromLength, IsOneTenthOfTheLengthRoundedHalfToEven)
 
 TEST(ThicknessFromLength, OutsideSixteenBitsIsOutOfRange)
 {
-    const auto t = ThicknessFromLength(*NumberText::ParseSingle("327.68"));
+    const auto t = ThicknessFromLength(*ParseSingle("327.68"));
     ASSERT_FALSE(t);
     EXPECT_EQ(t.error(), ParseError::OutOfRange);
     EXPECT_FALSE(ThicknessFromLength(-1e30f));

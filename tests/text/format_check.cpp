@@ -143,8 +143,8 @@ FormatSingleCheck::FormatSingleCheck()
 
 std::optional<std::string> FormatSingleCheck::Failure(float x) const
 {
-    const std::string text = NumberText::FormatSingle(x);
-    const auto back = NumberText::ParseSingle(text);
+    const std::string text = FormatSingle(x);
+    const auto back = ParseSingle(text);
     if (x == 0) {
         if (text != "0")
             return Describe(x, text, "zero of either sign is written 0");

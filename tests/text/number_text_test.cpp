@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace quarn::NumberText {
+namespace quarn {
 namespace {
 
 struct SingleFormatCase
@@ -292,4 +292,4 @@ TEST(RoundHalfEven, RoundsToTwoDecimals)
 }
 
 } // namespace
-} // namespace quarn::NumberText
+} // namespace quarn

@@ -8,7 +8,7 @@ namespace {
 
 TEST(ValueOrErrorDeathTest, TheValueOfAFailedParseStopsTheProgram)
 {
-    const Parsed<float> parsed = NumberText::ParseSingle("1.2.3");
+    const Parsed<float> parsed = ParseSingle("1.2.3");
     ASSERT_FALSE(parsed);
     EXPECT_DEATH((void)parsed.value(), "the value of a step that failed was taken");
     EXPECT_DEATH((void)*parsed, "the value of a step that failed was taken");

@@ -9,7 +9,7 @@
 #include "controls/enum_table.h"
 #include "ui/twips.h"
 
-namespace quarn::about {
+namespace quarn::about_window {
 
 // The client area, placed on the screen: its top-left corner and its size.
 inline constexpr TwipsRect kClientArea { 2340, 1935, 5730, 3555 };
@@ -70,4 +70,4 @@ inline constexpr std::array kRule {
     RuleStroke { "Line1_0", 0xFFFFFF, 105, 2460, 5654, 2 },
 };
 
-} // namespace quarn::about
+} // namespace quarn::about_window

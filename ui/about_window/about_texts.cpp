@@ -3,7 +3,7 @@
 #include "ui/contact_details.h"
 #include "ui/qt_text.h"
 
-namespace quarn::about {
+namespace quarn::about_window {
 
 namespace {
 
@@ -28,4 +28,4 @@ QString Description()
         + FromUtf8(kAboutContactLine);
 }
 
-} // namespace quarn::about
+} // namespace quarn::about_window

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-namespace quarn::about {
+namespace quarn::about_window {
 
 inline constexpr char kLaidOutCaption[] = "关于";
 inline constexpr char kCaption[] = "关于 ";
@@ -19,4 +19,4 @@ QString PictureName();
 // What the program computes and what later versions add, then the author's contact details.
 QString Description();
 
-} // namespace quarn::about
+} // namespace quarn::about_window

@@ -11,7 +11,7 @@
 #include <memory>
 #endif
 
-namespace quarn::about {
+namespace quarn::about_window {
 
 #if QT_CONFIG(xcb)
 namespace {
@@ -51,4 +51,4 @@ void AskForNoTaskbarEntry(QWidget &window)
 #endif
 }
 
-} // namespace quarn::about
+} // namespace quarn::about_window

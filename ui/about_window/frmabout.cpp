@@ -16,22 +16,19 @@
 
 #include <algorithm>
 
-// The icon is compiled into the static quarn_ui library, whose unreferenced objects the linker
-// drops; registering it by name keeps it. The macro must stand outside every namespace.
+// The icon is compiled into the static quarn_about_window library, whose unreferenced objects the
+// linker drops; registering it by name keeps it. The macro must stand outside every namespace.
 static void RegisterAboutIcon()
 {
-    static const bool registered = [] {
+    static const bool kRegistered = [] {
         Q_INIT_RESOURCE(about_icon);
         return true;
     }();
-    (void)registered;
+    (void)kRegistered;
 }
 
+namespace quarn::about_window {
 namespace {
-
-using namespace quarn::about;
-using quarn::PixelRect;
-using quarn::Pixels;
 
 constexpr Qt::WindowFlags kFixedDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint
     | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
@@ -53,7 +50,7 @@ bool Fits(const QLabel *label, const QFont &font)
     return WrappedHeight(label, font) - QFontMetrics(font).descent() <= label->height();
 }
 
-QWidget *makeControl(const ControlRow &row, QWidget *window)
+QWidget *MakeControl(const ControlRow &row, QWidget *window)
 {
     const QString text = row.text ? quarn::FromUtf8(row.text) : Description();
     QWidget *control = nullptr;
@@ -146,7 +143,7 @@ void frmAbout::buildControls()
 {
     RegisterAboutIcon();
     for (const ControlRow &row : kControls)
-        controls_[static_cast<std::size_t>(row.control)] = makeControl(row, this);
+        controls_[static_cast<std::size_t>(row.control)] = MakeControl(row, this);
     for (const RuleStroke &stroke : kRule)
         MakeStroke(stroke, this);
     auto *ok = control<QPushButton>(Control::cmdOK);
@@ -196,3 +193,5 @@ void frmAbout::done(int result)
         mainWindow_->show();
     QDialog::done(result);
 }
+
+} // namespace quarn::about_window

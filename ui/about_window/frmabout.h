@@ -9,6 +9,8 @@
 
 #include "ui/about_window/about_layout.h"
 
+namespace quarn::about_window {
+
 class frmAbout : public QDialog
 {
     Q_OBJECT
@@ -31,11 +33,13 @@ private:
     void fitLabelTexts();
 
     // The control built for a row of the layout.
-    template <class T> T *control(quarn::about::Control which) const
+    template <class T> T *control(Control which) const
     {
         return static_cast<T *>(controls_[static_cast<std::size_t>(which)]);
     }
 
     QPointer<QWidget> mainWindow_;
-    std::array<QWidget *, quarn::about::kControls.size()> controls_ {};
+    std::array<QWidget *, kControls.size()> controls_ {};
 };
+
+} // namespace quarn::about_window

@@ -24,8 +24,7 @@
 #include "ui/qt_text.h"
 #include "ui/window_font.h"
 
-using namespace quarn;
-using namespace quarn::main_window;
+namespace quarn::main_window {
 
 Form1::Form1(QWidget *parent, MessageService *messages)
     : QMainWindow(parent)
@@ -127,7 +126,7 @@ void Form1::exitWithConfirmation()
 void Form1::showAbout()
 {
     // Hidden, not closed: every field keeps its text until the About window shows it again.
-    frmAbout::open(this);
+    about_window::frmAbout::open(this);
     focusBeforeAbout_ = focusWidget();
     // A window manager places a window anew each time it is mapped unless the program has given
     // its place. Giving the place its client area stands at now brings it back exactly there;
@@ -152,3 +151,5 @@ SheetBox *Form1::sheet() const
 {
     return control<SheetBox>(controls::Field::jss);
 }
+
+} // namespace quarn::main_window

@@ -12,11 +12,12 @@
 
 namespace quarn {
 class MessageService;
-namespace main_window {
+}
+
+namespace quarn::main_window {
+
 class SheetBox;
 class WidgetPort;
-} // namespace main_window
-} // namespace quarn
 
 class Form1 : public QMainWindow
 {
@@ -28,12 +29,9 @@ public:
 
     // A control as built, for example control<QLineEdit>(Field::Texthengz); nullptr when it is
     // not of that kind.
-    template <class T> T *control(quarn::main_window::ControlId id) const
-    {
-        return widgets_.control<T>(id);
-    }
+    template <class T> T *control(ControlId id) const { return widgets_.control<T>(id); }
     // The action of a menu title or item.
-    QAction *action(quarn::main_window::MenuItem item) const { return widgets_.action(item); }
+    QAction *action(MenuItem item) const { return widgets_.action(item); }
 
     // The service that shows the window's message boxes.
     quarn::MessageService &messages() const { return messages_; }
@@ -48,18 +46,20 @@ private:
     void load();
     void connectCommands();
     // Runs a command of the buttons and the menu.
-    void run(quarn::main_window::Command command);
+    void run(Command command);
     void exitWithConfirmation();
     void showAbout();
 
-    quarn::main_window::SheetBox *sheet() const;
+    SheetBox *sheet() const;
 
     std::unique_ptr<quarn::MessageService> ownedMessages_;
     quarn::MessageService &messages_;
     // Every control and menu item, as the builder made them.
-    quarn::main_window::WindowWidgets widgets_;
+    WindowWidgets widgets_;
     // The commands read and write the fields through it.
-    std::unique_ptr<quarn::main_window::WidgetPort> port_;
+    std::unique_ptr<WidgetPort> port_;
     // The control that had the focus when the About window replaced this one.
     QPointer<QWidget> focusBeforeAbout_;
 };
+
+} // namespace quarn::main_window

@@ -46,5 +46,5 @@ static_assert(controls::RowsInEnumerationOrder<&MenuRow::item, MenuRow>(kMenus))
 
 template <> struct quarn::controls::TableOf<quarn::main_window::MenuItem>
 {
-    static constexpr const auto &rows = main_window::kMenus;
+    static constexpr const auto &kRows = main_window::kMenus;
 };

@@ -12,7 +12,7 @@ namespace {
 
 constexpr char kRoleProperty[] = "colourRole";
 
-QPalette::ColorRole systemColour(ColourRole role)
+QPalette::ColorRole SystemColour(ColourRole role)
 {
     switch (role) {
     case ColourRole::ButtonFace:
@@ -28,7 +28,7 @@ QPalette::ColorRole systemColour(ColourRole role)
 // Text boxes fill their background with the base colour, frames and the client area with the
 // window colour. Only that one role is set: a role set on a frame would pass on to the controls
 // it holds.
-QPalette::ColorRole backgroundOf(const QWidget *control)
+QPalette::ColorRole BackgroundOf(const QWidget *control)
 {
     const bool textBox = qobject_cast<const QLineEdit *>(control)
         || qobject_cast<const QAbstractScrollArea *>(control);
@@ -41,7 +41,7 @@ void PaintBackground(QWidget *control, ColourRole role)
 {
     control->setProperty(kRoleProperty, static_cast<int>(role));
     QPalette palette = control->palette();
-    palette.setColor(backgroundOf(control), QGuiApplication::palette().color(systemColour(role)));
+    palette.setColor(BackgroundOf(control), QGuiApplication::palette().color(SystemColour(role)));
     control->setPalette(palette);
 }
 

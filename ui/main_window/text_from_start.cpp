@@ -12,14 +12,14 @@ constexpr char kCaretProperty[] = "caretBeforeFocusLeft";
 constexpr char kTextProperty[] = "textBeforeFocusLeft";
 
 // A list takes the focus itself and hands its focus events straight to its edit field.
-QLineEdit *editFieldOf(QObject *watched)
+QLineEdit *EditFieldOf(QObject *watched)
 {
     if (auto *list = qobject_cast<QComboBox *>(watched))
         return list->lineEdit();
     return qobject_cast<QLineEdit *>(watched);
 }
 
-bool focusStaysInWindow(Qt::FocusReason reason)
+bool FocusStaysInWindow(Qt::FocusReason reason)
 {
     return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
 }
@@ -60,10 +60,10 @@ bool TextFromStart::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
-        QLineEdit *box = editFieldOf(watched);
+        QLineEdit *box = EditFieldOf(watched);
         if (box && type == QEvent::FocusIn)
             RestoreCaret(*box);
-        else if (box && !focusStaysInWindow(reason))
+        else if (box && !FocusStaysInWindow(reason))
             ShowFromStart(*box);
     }
     return QObject::eventFilter(watched, event);

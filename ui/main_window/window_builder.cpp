@@ -34,7 +34,7 @@ void KeepTextsWhole(QLineEdit *box)
     box->setMaxLength(std::numeric_limits<int>::max());
 }
 
-QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
+QWidget *MakeTextBox(const ControlRow &row, QWidget *parent)
 {
     // The text comes after the length limit: a box lays its text out anew each time either
     // changes, and a text laid out while the box is still empty costs nothing.
@@ -47,7 +47,7 @@ QWidget *makeTextBox(const ControlRow &row, QWidget *parent)
     return box;
 }
 
-QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
+QWidget *MakeSheetBox(const ControlRow &row, QWidget *parent)
 {
     auto *box = new SheetBox(parent);
     box->setSheetText(FromUtf8(row.firstText));
@@ -57,7 +57,7 @@ QWidget *makeSheetBox(const ControlRow &row, QWidget *parent)
 // The list's edit field is handed to it ready-made rather than made by setEditable: the list then
 // builds its drop-down only when it is first opened, and, since the field already has a completer
 // (the placeholder, taken off again at once), builds no default completer of its own either.
-QWidget *makeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
+QWidget *MakeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     auto *list = new DropDownList(parent);
     // An inserting list would add what Enter confirms; the entries never change.
@@ -77,12 +77,12 @@ QWidget *makeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeh
     return list;
 }
 
-QWidget *makeFrame(const ControlRow &row, QWidget *parent)
+QWidget *MakeFrame(const ControlRow &row, QWidget *parent)
 {
     return new FrameBox(FromUtf8(row.firstText), parent);
 }
 
-QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)
+QWidget *MakeCommandButton(const ControlRow &row, QWidget *parent)
 {
     auto *button = new QPushButton(FromUtf8(row.firstText), parent);
     // Neither button answers Enter: the window has no default button.
@@ -90,21 +90,21 @@ QWidget *makeCommandButton(const ControlRow &row, QWidget *parent)
     return button;
 }
 
-QWidget *makeControl(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
+QWidget *MakeControl(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     switch (row.kind) {
     case ControlKind::TextBox:
-        return makeTextBox(row, parent);
+        return MakeTextBox(row, parent);
     case ControlKind::SheetBox:
-        return makeSheetBox(row, parent);
+        return MakeSheetBox(row, parent);
     case ControlKind::ComboBox:
-        return makeComboBox(row, parent, placeholder);
+        return MakeComboBox(row, parent, placeholder);
     case ControlKind::Frame:
-        return makeFrame(row, parent);
+        return MakeFrame(row, parent);
     case ControlKind::CommandButton:
         break;
     }
-    return makeCommandButton(row, parent);
+    return MakeCommandButton(row, parent);
 }
 
 bool IsMenuTitle(MenuItem item)
@@ -120,7 +120,7 @@ ControlWidgets BuildControls(QWidget *client)
     QCompleter placeholder;
     for (const ControlRow &row : Controls()) {
         QWidget *parent = row.parent ? controls[IndexOf(*row.parent)] : client;
-        QWidget *control = makeControl(row, parent, placeholder);
+        QWidget *control = MakeControl(row, parent, placeholder);
         control->setObjectName(FromUtf8(NameOf(row.id)));
         control->setGeometry(PixelRect(row.rect));
         if (!row.tooltip.empty())

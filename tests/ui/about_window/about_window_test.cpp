@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+using quarn::about_window::frmAbout;
+
 namespace {
 
 enum class CloseWay { ReturnKey, KeypadEnter, Escape, ClickOk, CloseBox };

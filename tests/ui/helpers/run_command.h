@@ -15,6 +15,7 @@
 namespace quarn::testing {
 
 using main_window::Command;
+using main_window::Form1;
 
 // With its button or with its menu item.
 enum class Through { Button, MenuItem };

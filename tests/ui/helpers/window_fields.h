@@ -18,6 +18,7 @@
 namespace quarn::testing {
 
 using controls::Field;
+using main_window::Form1;
 
 // The field's name as a test prints it.
 inline QString nameOf(Field field)

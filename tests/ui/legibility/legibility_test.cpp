@@ -22,6 +22,7 @@
 #include "ui/about_window/frmabout.h"
 
 using namespace quarn::testing;
+using quarn::about_window::frmAbout;
 
 namespace {
 

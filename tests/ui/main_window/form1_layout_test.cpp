@@ -18,6 +18,7 @@
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 
+using quarn::main_window::Form1;
 using quarn::testing::controlNamed;
 using quarn::testing::focusedControl;
 using quarn::testing::ScriptedMessages;

@@ -36,7 +36,6 @@
 #include "tests/ui/helpers/scripted_messages.h"
 #include "window_model.h"
 
-class Form1;
 class QComboBox;
 class QFile;
 class QMenu;

@@ -12,12 +12,16 @@
 
 #include "controls/window_fields.h"
 
-class Form1;
 class QWidget;
+
+namespace quarn::main_window {
+class Form1;
+}
 
 namespace quarn::random_user {
 
 using controls::Field;
+using main_window::Form1;
 
 // The tooltip of Textro is kept beside the fields: each calculation rewrites it.
 inline constexpr char kRatioNote[] = "Textro.toolTip";

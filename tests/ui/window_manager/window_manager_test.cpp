@@ -18,6 +18,8 @@
 #include "tests/ui/helpers/scripted_messages.h"
 #include "ui/main_window/form1.h"
 
+using quarn::main_window::Form1;
+
 namespace {
 
 // Five seconds for a busy machine to map a window or a manager to act on a request.
