@@ -10,7 +10,8 @@ namespace quarn::main_window {
 namespace {
 
 // The children in the order Qt gives a combo box's: the drop-down, then the edit field.
-enum ListChild { DropDown, EditField, kListChildCount };
+enum ListChild { DropDown, EditField };
+constexpr int kListChildCount = EditField + 1;
 
 } // namespace
 
