@@ -11,9 +11,11 @@ namespace quarn {
 
 inline constexpr std::string_view kCrlf = "\r\n";
 
-// Lines 1 to 27, no CRLF after the last.
+// The slab: its two load combinations, the moment and shear, the strengths, the effective
+// depth, the steel area and the two ratios; no CRLF after the last line.
 std::string SlabSection(const SlabInputs &in, const SlabResults &results);
-// Two CRLF (ending the slab section and leaving one empty line), then lines 29 to 39.
+// Two CRLF (ending the slab section and leaving one empty line), then the beam: its section, its
+// line load, the mid-span moment and the steel area.
 std::string BeamSection(const BeamInputs &in, const BeamResults &results);
 
 } // namespace quarn

@@ -17,7 +17,8 @@ void Calculate(WindowPort &window)
     CommandSteps steps(window);
     OverReinforcementBox overReinforcement(window);
 
-    // 1. The six slab inputs. One that is not a number stops the command before anything changes.
+    // Read the six slab inputs. One that is not a number stops the command before anything
+    // changes.
     SlabInputs in;
     for (const auto &[field, value] : { std::pair { Field::Texthengz, &in.g },
              { Field::Texthuoz, &in.q }, { Field::Textlen, &in.L }, { Field::Texthd, &in.h },
@@ -28,41 +29,44 @@ void Calculate(WindowPort &window)
         *value = *number;
     }
 
-    // 2. The results of the last calculation are still shown: the engineer clears them first.
+    // Refuse while the results of the last calculation are still shown: the engineer clears
+    // them first.
     if (!steps.text(Field::Text6).empty()) {
         window.showMessage(kClearFirst.text, kClearFirst.title, MessageButtons::Ok);
         return;
     }
 
-    // 3–4. The moment and shear at the root are shown before the grade lists are read.
+    // Combine the loads and show the moment and shear at the root, before the grade lists are
+    // read.
     const auto actions = steps.check(ComputeSlabActions(in));
     if (!actions)
         return;
     steps.write(Field::Text6, ResultText(actions->M));
     steps.write(Field::Text7, ResultText(actions->V));
 
-    // 5–6. The grade names as they stand, matched exactly.
+    // Look up the strengths of the two grades, their names matched exactly as they stand.
     in.concreteGrade = steps.text(Field::Combo1);
     in.steelGrade = steps.text(Field::Combo2);
     const auto strengths = steps.check(LookUpStrengths(in.concreteGrade, in.steelGrade));
     if (!strengths)
         return;
 
-    // 7–9. An over-reinforced slab shows its box here and carries on with no steel area.
+    // Design the steel and note on the minimum ratio which rule governs it. An over-reinforced
+    // slab shows its box here and carries on with no steel area.
     const auto steel = steps.check(ComputeSlabSteel(in, *actions, *strengths, overReinforcement));
     if (!steel)
         return;
     window.setToolTip(Field::Textro, steel->rhoMinNote);
 
-    // 10.
+    // Show the actual ratio, the minimum ratio and the required steel area.
     steps.write(Field::Textjspjl, ActualRatioText(steel->rho));
     steps.write(Field::Textro, MinimumRatioText(steel->rhoMin));
     steps.write(Field::Textas, ResultText(steel->As));
 
-    // 11. The slab section replaces whatever the sheet holds.
+    // Write the slab section of the sheet, replacing whatever the sheet holds.
     steps.write(Field::jss, SlabSection(in, SlabResults { *actions, *strengths, *steel }));
 
-    // 12. The beam carries the slab's shear as its line load.
+    // Design the beam, which carries the slab's shear as its line load.
     quarn(window, actions->V, strengths->fc);
 }
 
@@ -74,7 +78,8 @@ void quarn(WindowPort &window, float vl, float fca)
     in.vl = vl;
     in.fca = fca;
 
-    // 1–3. The lists give millimetres; the beam works in metres, stored as 32-bit floats.
+    // Read the section, the span and the load from the wall above. The lists give millimetres;
+    // the beam works in metres, stored as 32-bit floats.
     const auto widthMm = steps.readSingle(Field::Combo3);
     if (!widthMm)
         return;
@@ -92,13 +97,14 @@ void quarn(WindowPort &window, float vl, float fca)
         return;
     in.Pa = *Pa;
 
-    // 4–7. The mid-span moment is shown before the cover is read.
+    // Show the mid-span moment, before the cover is read.
     const auto actions = steps.check(ComputeBeamActions(in));
     if (!actions)
         return;
     steps.write(Field::Text3, ResultText(actions->Mb));
 
-    // 8–10. An over-reinforced beam shows its box and carries on with no steel area.
+    // Read the cover and show the required steel area. An over-reinforced beam shows its box
+    // and carries on with no steel area.
     const auto cb = steps.readSingle(Field::Text8);
     if (!cb)
         return;
@@ -108,7 +114,7 @@ void quarn(WindowPort &window, float vl, float fca)
         return;
     steps.write(Field::Text5, ResultText(*Asb));
 
-    // 11. The beam section follows the slab section the sheet holds.
+    // Append the beam section to the slab section the sheet holds.
     const BeamResults results { *actions, *Asb };
     steps.write(Field::jss, steps.text(Field::jss) + BeamSection(in, results));
 }

@@ -20,7 +20,7 @@ struct SlabInputs
     std::string steelGrade;
 };
 
-// Load combinations and the actions at the root (steps 1 to 5).
+// The two load combinations, the governing one, and the moment and shear it gives at the root.
 struct SlabActions
 {
     float q1 = 0; // 1.2 dead + 1.4 live, kN/m
@@ -38,7 +38,7 @@ struct Strengths
     float fy = 0;
 };
 
-// Required steel and the two ratios (steps 7 to 9).
+// The steel the root section needs, the minimum ratio and the ratio the steel area gives.
 struct SlabSteel
 {
     float As = 0; // mm² per metre width
