@@ -13,8 +13,6 @@ using enum controls::Caption;
 
 constexpr std::optional<controls::Frame> kWindow = std::nullopt;
 constexpr std::optional<controls::Frame> kBeamFrame = controls::Frame::Frame2;
-constexpr bool kEditable = false;
-constexpr bool kReadOnly = true;
 
 // The list entries, in the order the lists show them. The bar diameters and bar counts carry a
 // leading zero, while the lists open on "6" and "2", which are not entries.
@@ -33,106 +31,133 @@ constexpr std::span<const std::string_view> kNoEntries {};
 using controls::Field;
 using Parent = std::optional<controls::Frame>;
 
-// A field of the window: its first text is that of the field table.
-constexpr ControlRow Row(Field field, ControlKind kind, Parent parent, TwipsRect rect,
-    std::span<const std::string_view> entries, bool readOnly, ColourRole colour,
-    std::string_view tooltip)
+// How a field is laid out, each setting named where it differs from an ordinary input box on the
+// window's face.
+struct FieldLook
 {
-    return { field, kind, parent, rect, controls::FirstTextOf(field), entries, readOnly, colour,
-        tooltip };
+    TwipsRect rect;
+    ControlKind kind = TextBox;
+    Parent parent = kWindow;
+    std::span<const std::string_view> entries = kNoEntries;
+    bool readOnly = false;
+    ColourRole colour = Window;
+    std::string_view tooltip = {};
+};
+
+// A field of the window: its first text is that of the field table.
+constexpr ControlRow Row(Field field, const FieldLook &look)
+{
+    return { .id = field,
+        .kind = look.kind,
+        .parent = look.parent,
+        .rect = look.rect,
+        .firstText = controls::FirstTextOf(field),
+        .entries = look.entries,
+        .readOnly = look.readOnly,
+        .colour = look.colour,
+        .tooltip = look.tooltip };
 }
 
 // A caption field: an ordinary editable text box holding its caption.
 constexpr ControlRow Caption(controls::Caption caption, Parent parent, TwipsRect rect)
 {
-    return { caption, TextBox, parent, rect, controls::RowOf(caption).text, kNoEntries, kEditable,
-        Window, "" };
+    return { .id = caption,
+        .kind = TextBox,
+        .parent = parent,
+        .rect = rect,
+        .firstText = controls::RowOf(caption).text };
 }
 
 // A frame on the window's face, captioned as the frame table says.
 constexpr ControlRow FrameControl(controls::Frame frame, TwipsRect rect)
 {
-    return { frame, ControlKind::Frame, kWindow, rect, controls::RowOf(frame).caption, kNoEntries,
-        kEditable, ButtonFace, "" };
+    return { .id = frame,
+        .kind = ControlKind::Frame,
+        .rect = rect,
+        .firstText = controls::RowOf(frame).caption,
+        .colour = ButtonFace };
 }
 
 // A button of the window, captioned as the button table says.
 constexpr ControlRow ButtonControl(controls::Button button, TwipsRect rect)
 {
-    return { button, CommandButton, kWindow, rect, controls::RowOf(button).caption, kNoEntries,
-        kEditable, ButtonFace, "" };
+    return { .id = button,
+        .kind = CommandButton,
+        .rect = rect,
+        .firstText = controls::RowOf(button).caption,
+        .colour = ButtonFace };
 }
 
 // The caption fields are text boxes, not labels; the window flattens most of them when it loads.
 // Result boxes stand on button face; Text4 alone on the highlight text colour.
 // clang-format off
 constexpr ControlRow kControls[] = {
-    // Caption(caption, parent, place), Row(field, kind, parent, place, entries, read-only,
-    // colour, tooltip), FrameControl(frame, place) or ButtonControl(button, place); names and
-    // first texts come from the tables of commands/. Place: Left, Top, Width, Height.
+    // Caption(caption, parent, place), Row(field, look), FrameControl(frame, place) or
+    // ButtonControl(button, place); names and first texts come from the tables of controls/.
+    // Place: Left, Top, Width, Height.
     // Slab inputs
     Caption(Text1_0,  kWindow,    { 360,  480,  1695, 270 }),
-    Row(Field::Texthengz, TextBox,       kWindow,    { 2400, 480,  1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Texthengz, { .rect = { 2400, 480, 1215, 270 } }),
     Caption(Text1_1,  kWindow,    { 360,  960,  1695, 270 }),
-    Row(Field::Texthuoz,  TextBox,       kWindow,    { 2400, 960,  1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Texthuoz, { .rect = { 2400, 960, 1215, 270 } }),
     Caption(Text1_2,  kWindow,    { 360,  1440, 1695, 270 }),
-    Row(Field::Textlen,   TextBox,       kWindow,    { 2400, 1440, 1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Textlen, { .rect = { 2400, 1440, 1215, 270 } }),
     Caption(Text1_3,  kWindow,    { 360,  1920, 1695, 270 }),
-    Row(Field::Texthd,    TextBox,       kWindow,    { 2400, 1920, 1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Texthd, { .rect = { 2400, 1920, 1215, 270 } }),
     Caption(Text1_4,  kWindow,    { 3840, 480,  1335, 270 }),
-    Row(Field::Textjz,    TextBox,       kWindow,    { 5400, 480,  1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Textjz, { .rect = { 5400, 480, 1215, 270 } }),
     Caption(Text1_5,  kWindow,    { 3840, 960,  1335, 270 }),
-    Row(Field::Combo1,    ComboBox,      kWindow,    { 5400, 960,  1215, 300 }, kConcreteGrades,   kEditable, Window,        ""),
+    Row(Field::Combo1, { .rect = { 5400, 960, 1215, 300 }, .kind = ComboBox, .entries = kConcreteGrades }),
     Caption(Text1_6,  kWindow,    { 3840, 1440, 1335, 270 }),
-    Row(Field::Combo2,    ComboBox,      kWindow,    { 5400, 1440, 1215, 300 }, kSteelGrades,      kEditable, Window,        ""),
+    Row(Field::Combo2, { .rect = { 5400, 1440, 1215, 300 }, .kind = ComboBox, .entries = kSteelGrades }),
     Caption(Text1_7,  kWindow,    { 3840, 1920, 1335, 270 }),
-    Row(Field::Textbhc,   TextBox,       kWindow,    { 5400, 1920, 1215, 270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Textbhc, { .rect = { 5400, 1920, 1215, 270 } }),
     // Slab results
     Caption(Text1_8,  kWindow,    { 6840, 480,  1335, 270 }),
-    Row(Field::Text6,     TextBox,       kWindow,    { 8400, 480,  1215, 300 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text6, { .rect = { 8400, 480, 1215, 300 }, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_9,  kWindow,    { 6840, 960,  1335, 270 }),
-    Row(Field::Text7,     TextBox,       kWindow,    { 8400, 960,  1215, 270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text7, { .rect = { 8400, 960, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_10, kWindow,    { 6840, 1440, 1335, 270 }),
-    Row(Field::Textas,    TextBox,       kWindow,    { 8400, 1440, 1215, 270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Textas, { .rect = { 8400, 1440, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_11, kWindow,    { 6840, 1920, 1335, 270 }),
-    Row(Field::Textro,    TextBox,       kWindow,    { 8400, 1920, 1215, 270 }, kNoEntries,        kReadOnly, ButtonFace,    "45ft/fy"),
+    Row(Field::Textro, { .rect = { 8400, 1920, 1215, 270 }, .readOnly = true, .colour = ButtonFace, .tooltip = "45ft/fy" }),
     Caption(Text1_23, kWindow,    { 6840, 2880, 1335, 270 }),
-    Row(Field::Text10,    TextBox,       kWindow,    { 8400, 2880, 1215, 270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text10, { .rect = { 8400, 2880, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_12, kWindow,    { 6840, 3240, 1335, 270 }),
-    Row(Field::Textjspjl, TextBox,       kWindow,    { 8400, 3240, 1215, 270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Textjspjl, { .rect = { 8400, 3240, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     // Slab bar set: diameter "@" spacing
     Caption(Text1_21, kWindow,    { 6840, 2400, 975,  270 }),
-    Row(Field::Combo7,    ComboBox,      kWindow,    { 7920, 2400, 615,  300 }, kSlabBarDiameters, kEditable, Window,        ""),
+    Row(Field::Combo7, { .rect = { 7920, 2400, 615, 300 }, .kind = ComboBox, .entries = kSlabBarDiameters }),
     Caption(Text1_22, kWindow,    { 8640, 2400, 255,  270 }),
-    Row(Field::Combo6,    ComboBox,      kWindow,    { 9120, 2400, 735,  300 }, kSlabBarSpacings,  kEditable, Window,        ""),
+    Row(Field::Combo6, { .rect = { 9120, 2400, 735, 300 }, .kind = ComboBox, .entries = kSlabBarSpacings }),
     // Beam frame, left column (inputs)
     FrameControl(controls::Frame::Frame2, { 240,  2400, 5895, 2895 }),
     Caption(Text1_14, kBeamFrame, { 240,  360,  1575, 270 }),
-    Row(Field::Combo3,    ComboBox,      kBeamFrame, { 2160, 360,  735,  300 }, kBeamWidths,       kEditable, Window,        ""),
+    Row(Field::Combo3, { .rect = { 2160, 360, 735, 300 }, .kind = ComboBox, .parent = kBeamFrame, .entries = kBeamWidths }),
     Caption(Text1_13, kBeamFrame, { 240,  840,  1575, 270 }),
-    Row(Field::Combo4,    ComboBox,      kBeamFrame, { 2160, 840,  735,  300 }, kBeamHeights,      kEditable, Window,        ""),
+    Row(Field::Combo4, { .rect = { 2160, 840, 735, 300 }, .kind = ComboBox, .parent = kBeamFrame, .entries = kBeamHeights }),
     Caption(Text1_15, kBeamFrame, { 240,  1320, 1575, 270 }),
     // The span box belongs to the window, not the frame, although it lies in the frame's row.
-    Row(Field::Text2,     TextBox,       kWindow,    { 2400, 3720, 735,  270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Text2, { .rect = { 2400, 3720, 735, 270 } }),
     Caption(Text1_19, kBeamFrame, { 240,  1800, 1575, 270 }),
-    Row(Field::Text8,     TextBox,       kBeamFrame, { 2160, 1800, 735,  270 }, kNoEntries,        kEditable, Window,        ""),
+    Row(Field::Text8, { .rect = { 2160, 1800, 735, 270 }, .parent = kBeamFrame }),
     Caption(Text1_16, kBeamFrame, { 240,  2280, 1575, 270 }),
-    Row(Field::Text4,     TextBox,       kBeamFrame, { 2160, 2280, 735,  270 }, kNoEntries,        kEditable, HighlightText, "荷载标准值"),
+    Row(Field::Text4, { .rect = { 2160, 2280, 735, 270 }, .parent = kBeamFrame, .colour = HighlightText, .tooltip = "荷载标准值" }),
     // Beam frame, right column (results and the beam bar set)
     Caption(Text1_17, kBeamFrame, { 3120, 360,  1455, 270 }),
-    Row(Field::Text3,     TextBox,       kBeamFrame, { 4800, 360,  735,  270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text3, { .rect = { 4800, 360, 735, 270 }, .parent = kBeamFrame, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_18, kBeamFrame, { 3120, 840,  1455, 270 }),
-    Row(Field::Text5,     TextBox,       kBeamFrame, { 4800, 840,  735,  270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text5, { .rect = { 4800, 840, 735, 270 }, .parent = kBeamFrame, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_24, kBeamFrame, { 3120, 1320, 855,  270 }),
-    Row(Field::Combo8,    ComboBox,      kBeamFrame, { 4080, 1320, 615,  300 }, kBeamBarCounts,    kEditable, Window,        ""),
-    Row(Field::Combo5,    ComboBox,      kBeamFrame, { 4920, 1320, 615,  300 }, kBeamBarDiameters, kEditable, Window,        ""),
+    Row(Field::Combo8, { .rect = { 4080, 1320, 615, 300 }, .kind = ComboBox, .parent = kBeamFrame, .entries = kBeamBarCounts }),
+    Row(Field::Combo5, { .rect = { 4920, 1320, 615, 300 }, .kind = ComboBox, .parent = kBeamFrame, .entries = kBeamBarDiameters }),
     Caption(Text1_25, kBeamFrame, { 3120, 1800, 1215, 270 }),
-    Row(Field::Text11,    TextBox,       kBeamFrame, { 4560, 1800, 975,  270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text11, { .rect = { 4560, 1800, 975, 270 }, .parent = kBeamFrame, .readOnly = true, .colour = ButtonFace }),
     Caption(Text1_20, kBeamFrame, { 3120, 2280, 1455, 270 }),
-    Row(Field::Text9,     TextBox,       kBeamFrame, { 4800, 2280, 735,  270 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::Text9, { .rect = { 4800, 2280, 735, 270 }, .parent = kBeamFrame, .readOnly = true, .colour = ButtonFace }),
     // Calculation sheet: the box belongs to the window and stands on the frame's face.
     FrameControl(controls::Frame::Frame1, { 6360, 3600, 3975, 3255 }),
-    Row(Field::jss,       SheetBox,      kWindow,    { 6720, 3960, 3375, 2535 }, kNoEntries,        kReadOnly, ButtonFace,    ""),
+    Row(Field::jss, { .rect = { 6720, 3960, 3375, 2535 }, .kind = SheetBox, .readOnly = true, .colour = ButtonFace }),
     // Buttons
     ButtonControl(controls::Button::Command2, { 840,  5880, 1695, 375 }),
     ButtonControl(controls::Button::Command1, { 3120, 5880, 1935, 375 }),

@@ -38,15 +38,15 @@ struct ControlRow
     ControlKind kind;
     // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
     // own top-left corner.
-    std::optional<controls::Frame> parent;
+    std::optional<controls::Frame> parent = std::nullopt;
     // In twips, each a whole number of pixels (the table checks it when it compiles).
     TwipsRect rect;
     // The text of a box or list, the caption of a frame or button.
     std::string_view firstText;
-    std::span<const std::string_view> entries;
-    bool readOnly;
-    ColourRole colour;
-    std::string_view tooltip;
+    std::span<const std::string_view> entries = {};
+    bool readOnly = false;
+    ColourRole colour = ColourRole::Window;
+    std::string_view tooltip = {};
 };
 
 // Every control of the window, frames before the controls they hold.
