@@ -12,11 +12,29 @@ namespace quarn::main_window {
 
 using controls::Field;
 
+namespace {
+
+// A field is a text box, a list or the sheet: the only kinds whose text the port reads and writes.
+bool HoldsText(const QWidget *control)
+{
+    return qobject_cast<const QLineEdit *>(control) || qobject_cast<const QComboBox *>(control)
+        || qobject_cast<const SheetBox *>(control);
+}
+
+} // namespace
+
 WidgetPort::WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageService &messages)
     : window_(window)
     , messages_(messages)
     , widgets_(widgets)
-{ }
+{
+    // A field built as another kind of widget would read as empty and take no text, silently; the
+    // layout is fixed, so the first window that opens stops here with the field's name instead.
+    for (const controls::FieldRow &row : controls::kFields)
+        if (!HoldsText(widgets_.control(row.field)))
+            qFatal("The field %.*s is built as a widget the commands cannot read or write",
+                static_cast<int>(row.name.size()), row.name.data());
+}
 
 std::string WidgetPort::text(Field field) const
 {
