@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -397,14 +398,29 @@ private slots:
         QVERIFY2(top == control || control->isAncestorOf(top), qPrintable(top->objectName()));
     }
 
-    void sheetBoxIsSelectableNotEditable()
+    // The engineer selects the calculated sheet from the keyboard to copy it, and nothing typed
+    // changes it; it scrolls up and down only, since a line wider than the box wraps, even one
+    // without a space.
+    void sheetIsSelectableNotEditable()
     {
-        const auto *sheet = controlNamed<QPlainTextEdit>(*w_, "jss");
-        QCOMPARE(sheet->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-        QCOMPARE(sheet->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-        QVERIFY(sheet->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff);
-        QCOMPARE(sheet->textInteractionFlags(),
-            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QTest::mouseClick(controlNamed<QPushButton>(*w_, "Command1"), Qt::LeftButton);
+        auto *sheet = controlNamed<QPlainTextEdit>(*w_, "jss");
+        const QString calculated = sheet->toPlainText();
+        QVERIFY(!calculated.isEmpty());
+        sheet->setFocus();
+        QTest::keyClicks(sheet, QStringLiteral("12x"));
+        QTest::keyClick(sheet, Qt::Key_Backspace);
+        QTest::keyClick(sheet, Qt::Key_Delete);
+        QTest::keyClick(sheet, Qt::Key_Return);
+        QCOMPARE(sheet->toPlainText(), calculated);
+
+        QTest::keyClick(sheet, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(sheet, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(sheet->textCursor().selectedText(), calculated.section(u'\n', 0, 0) + u'\u2029');
+        QVERIFY(sheet->verticalScrollBar()->maximum() > 0);
+
+        sheet->setPlainText(QString(400, u'8'));
+        QCOMPARE(sheet->horizontalScrollBar()->maximum(), 0);
     }
 
     void menusAsLaidOut_data()
