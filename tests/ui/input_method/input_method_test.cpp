@@ -33,6 +33,7 @@ public:
 
     int keys() const { return keys_; }
     int commits() const { return commits_; }
+    int compositionsShown() const { return compositionsShown_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -46,6 +47,8 @@ protected:
         } else if (event->type() == QEvent::InputMethod) {
             const QString commit = static_cast<const QInputMethodEvent *>(event)->commitString();
             commits_ += commit == u"【" || commit == u"［";
+            compositionsShown_
+                += !static_cast<const QInputMethodEvent *>(event)->preeditString().isEmpty();
         }
         return false;
     }
@@ -53,6 +56,7 @@ protected:
 private:
     int keys_ = 0;
     int commits_ = 0;
+    int compositionsShown_ = 0;
 };
 
 // Runs a helper program to its end and gives what it printed, or nothing, with a warning, when
@@ -98,6 +102,7 @@ private slots:
 
     void chineseMode_data();
     void chineseMode();
+    void focusLeavesAComposition();
     void fullWidthMode_data();
     void fullWidthMode();
 
@@ -232,6 +237,26 @@ void InputMethodTest::chineseMode_data()
 void InputMethodTest::chineseMode()
 {
     typeAndCheck();
+}
+
+// The engineer begins a word over the selected live load and, before it is committed, clicks
+// into another field.
+void InputMethodTest::focusLeavesAComposition()
+{
+    QLineEdit *live = w_->box("Texthuoz");
+    QLineEdit *point = w_->box("Textjz");
+    point->setText(QStringLiteral("0"));
+    live->setFocus();
+    live->setText(QStringLiteral("3"));
+    QVERIFY(type({ "End", "shift+Home" }));
+    const int shown = ends_.compositionsShown();
+    QVERIFY(Run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("n") }));
+    QVERIFY(QTest::qWaitFor([&] { return ends_.compositionsShown() > shown; }, kPatience));
+    clickAsUser(point);
+    QVERIFY(point->hasFocus());
+    QVERIFY(type({}));
+    QCOMPARE(live->text(), QStringLiteral("3"));
+    QCOMPARE(point->text(), QStringLiteral("0"));
 }
 
 void InputMethodTest::fullWidthMode_data()
