@@ -32,8 +32,11 @@ if [ "${1:-}" = --on-session-bus ]; then
   export IBUS_ADDRESS
   # On a real X server Qt loads desktop libraries that, in a sanitizer build, keep memory until
   # exit, which is not ours (the same list as the smoke test's).
+  # Qt's ibus plug-in asks the daemon about each key and, by default, goes on without waiting for
+  # the answer; on a busy machine a key the engine lets pass can then reach the field after a
+  # later one. Waiting for each answer keeps the keys in the order they were typed.
   LSAN_OPTIONS="suppressions=$here/../smoke/system_leaks.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
-    QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus "$@"
+    QT_QPA_PLATFORM=xcb QT_IM_MODULE=ibus IBUS_ENABLE_SYNC_MODE=1 "$@"
   exit $?
 fi
 
