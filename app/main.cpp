@@ -1,4 +1,5 @@
 #include "app/qt_translation.h"
+#include "app/scale_factor_rounding.h"
 #include "app/version.h"
 #include "app/window_icon.h"
 #include "ui/main_window/form1.h"
@@ -19,6 +20,7 @@ int main(int argc, char **argv)
     [[maybe_unused]] const HANDLE running
         = CreateMutexA(nullptr, FALSE, "Global\\" QUARN_RUNNING_MUTEX);
 #endif
+    quarn::UseScaleFactorRounding();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quarn"));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
