@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tests/ui/helpers/default_sheet.h"
+#include "tests/ui/helpers/open_window.h"
 #include "tests/ui/helpers/run_command.h"
 #include "tests/ui/helpers/scripted_messages.h"
 #include "tests/ui/helpers/window_fields.h"
@@ -52,13 +53,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        messages_ = ScriptedMessages();
-        w_ = std::make_unique<Form1>(nullptr, &messages_);
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
+    void init() { QVERIFY(openMainWindow(w_, messages_)); }
     void cleanup() { w_.reset(); }
 
     void calculateOnDefaults_data()

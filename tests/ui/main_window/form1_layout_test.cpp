@@ -15,6 +15,7 @@
 #include <QStyleFactory>
 #include <QTest>
 
+#include "tests/ui/helpers/open_window.h"
 #include "tests/ui/helpers/scripted_messages.h"
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
@@ -22,6 +23,7 @@
 using quarn::main_window::Form1;
 using quarn::testing::controlNamed;
 using quarn::testing::focusedControl;
+using quarn::testing::openMainWindow;
 using quarn::testing::ScriptedMessages;
 
 namespace {
@@ -251,12 +253,7 @@ private:
 
 private slots:
     void initTestCase() { pluginFoldersBeforeAnyWindow_ = QCoreApplication::libraryPaths(); }
-    void init()
-    {
-        w_ = std::make_unique<Form1>(nullptr, &messages_);
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowActive(w_.get()));
-    }
+    void init() { QVERIFY(openMainWindow(w_, messages_)); }
     void cleanup() { w_.reset(); }
 
     void controlsAsLaidOut_data()
