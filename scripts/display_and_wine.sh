@@ -57,8 +57,12 @@ wait_for_start() {
 # DISPLAY. Xvfb picks a free display number itself and writes it into WORK/display once it accepts
 # clients, so parallel tests never race for a display. Gives up after ten seconds, printing Xvfb's
 # output from WORK/xvfb.log, and returns 1. The caller stops Xvfb (kill "$xvfb_pid") when done.
+# The server never resets: an X server resets whenever its last client leaves, and refuses the
+# clients that come meanwhile, so a check that polls the display (xprop, say) while a slow window
+# manager or program is still starting would now and then make that one fail to open the display.
 start_virtual_display() {
-  Xvfb -displayfd 3 -screen 0 "$virtual_screen" -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$virtual_screen" -nolisten tcp -noreset 3>"$1/display" \
+    2>"$1/xvfb.log" &
   xvfb_pid=$!
   wait_for_start Xvfb "$xvfb_pid" "$1/xvfb.log" 10 test -s "$1/display" || return 1
   DISPLAY=":$(head -n 1 "$1/display")"
