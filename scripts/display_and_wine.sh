@@ -20,6 +20,35 @@ wait_until() {
   done
 }
 
+# window_step ARGS...: one xdotool step on a window (a search, the keyboard focus, keys, a
+# click), ten seconds at most: a --sync that waits for a window which has gone would otherwise
+# wait for ever.
+window_step() {
+  timeout 10 xdotool "$@"
+}
+
+# retry_window_step SECONDS COMMAND...: runs COMMAND, a step that acts on a window (window_step,
+# or a function that finds its window afresh and acts on it), until it succeeds, every 0.3 s for
+# up to SECONDS. A window that changes, is replaced or closes while it is acted on (a wizard's
+# page, a message box of wine's, a busy machine that draws late) makes the step fail with an X
+# error such as BadMatch or BadWindow, which says nothing of the program that owns the window;
+# only a step that fails for the whole of SECONDS returns 1, printing its last error output, for
+# the caller to fail with its own message. COMMAND's output goes where the caller's does.
+retry_window_step() {
+  retry_window_step_end=$(($(date +%s) + $1))
+  shift
+  retry_window_step_error="$(mktemp)"
+  until "$@" 2>"$retry_window_step_error"; do
+    if [ "$(date +%s)" -ge "$retry_window_step_end" ]; then
+      cat "$retry_window_step_error" >&2
+      rm -f "$retry_window_step_error"
+      return 1
+    fi
+    sleep 0.3
+  done
+  rm -f "$retry_window_step_error"
+}
+
 # bounded COMMAND...: runs a step that should end by itself (most of wine's), for five minutes at
 # most, so that one that never ends fails with status 124 instead of holding the script up.
 bounded() {

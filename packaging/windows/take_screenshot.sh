@@ -34,12 +34,18 @@ wine explorer /desktop=quarn,800x600 "$program" >/dev/null 2>&1 &
 desktop_window() {
   xdotool search --name '^quarn - Wine desktop$' 2>/dev/null | head -n 1 | grep .
 }
-desktop="$(wait_until 60 desktop_window)" || { echo "the wine desktop did not appear" >&2; exit 1; }
+fail() {
+  echo "$*" >&2
+  exit 1
+}
+desktop="$(wait_until 60 desktop_window)" || fail "the wine desktop did not appear"
 sleep 5
-xdotool windowfocus --sync "$desktop"
-xdotool key alt+g
+retry_window_step 30 window_step windowfocus --sync "$desktop" ||
+  fail "the wine desktop did not take the keyboard"
+retry_window_step 10 window_step key alt+g || fail "计算 (Alt+G) could not be pressed"
 sleep 2
 # The desktop's background all round is cut away, leaving the window with its frame.
-import -window "$desktop" "$work/desktop.png"
+retry_window_step 30 import -window "$desktop" "$work/desktop.png" ||
+  fail "the wine desktop could not be taken"
 convert "$work/desktop.png" -trim +repage "$picture"
 echo "wrote $picture"
