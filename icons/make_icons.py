@@ -8,6 +8,7 @@ Writes, next to this script:
   quarn-<size>.png       16, 24, 32, 48, 64 and 256 pixels square, true colour with transparency
   quarn-16colour.png     32 x 32, 4-bit palette of the 16 colours, fuchsia transparent
   quarn.ico              the Windows icon: 16, 24, 32 and 48 pixels as 32-bit bitmaps, 256 as PNG
+  quarn-installer.bmp    the side picture of the installer's welcome and finish pages, 164 x 314
 Only the Python standard library is used.  Run:  python3 icons/make_icons.py
 """
 
@@ -155,6 +156,40 @@ def svg_text():
     return "\n".join(lines) + "\n"
 
 
+# The installer's side picture: the size its welcome and finish pages show unscaled at 100 %, the
+# drawing four pixels a grid cell on a navy ground, centred across and a little above the middle.
+SIDE_WIDTH, SIDE_HEIGHT = 164, 314
+SIDE_GROUND = 0x000080
+SIDE_ICON_SIZE = GRID * 4
+SIDE_ICON_LEFT = (SIDE_WIDTH - SIDE_ICON_SIZE) // 2
+SIDE_ICON_TOP = 60
+
+
+def side_picture_bmp():
+    """A 24-bit Windows bitmap, the only kind the installer's pages load: file and info headers,
+    then the rows bottom up in blue, green, red order, each padded to four bytes."""
+    cells = grid_indices(SIDE_ICON_SIZE)
+    row_bytes = (SIDE_WIDTH * 3 + 3) // 4 * 4
+    rows = []
+    for y in range(SIDE_HEIGHT):
+        row = b""
+        for x in range(SIDE_WIDTH):
+            rgb = SIDE_GROUND
+            col, line = x - SIDE_ICON_LEFT, y - SIDE_ICON_TOP
+            if 0 <= col < SIDE_ICON_SIZE and 0 <= line < SIDE_ICON_SIZE:
+                index = cells[line][col]
+                if index != TRANSPARENT:
+                    rgb = PALETTE[index]
+            row += bytes((rgb & 0xFF, (rgb >> 8) & 0xFF, rgb >> 16))
+        rows.append(row + b"\x00" * (row_bytes - len(row)))
+    pixels = b"".join(reversed(rows))
+    info = struct.pack("<IiiHHIIiiII", 40, SIDE_WIDTH, SIDE_HEIGHT, 1, 24, 0, len(pixels), 2835,
+                       2835, 0, 0)
+    offset = 14 + len(info)
+    header = struct.pack("<2sIHHI", b"BM", offset + len(pixels), 0, 0, offset)
+    return header + info + pixels
+
+
 def main():
     here = pathlib.Path(__file__).resolve().parent
     cells = grid_indices()
@@ -163,6 +198,7 @@ def main():
         (here / ("quarn-%d.png" % size)).write_bytes(rgba_png(grid_indices(size)))
     (here / "quarn-16colour.png").write_bytes(palette_png(cells))
     (here / "quarn.ico").write_bytes(ico_file())
+    (here / "quarn-installer.bmp").write_bytes(side_picture_bmp())
 
 
 if __name__ == "__main__":
