@@ -57,9 +57,11 @@ install(CODE [[
 # The installer: a 64-bit NSIS program (CPack's default stub is 32-bit, which a 64-bit Windows
 # without its 32-bit layer cannot start) installing into Program Files, with a Start-menu entry
 # under the program's Chinese name, an uninstaller and an entry in the list of installed programs
-# under both names. It carries a version record and the program's icon. Its script is the
-# project's packaging/windows/NSIS.template.in, which says how it upgrades in place. The zip holds
-# the same folder, to run from anywhere.
+# under both names. It carries a version record, the program's icon and, on its welcome and finish
+# pages, the side picture drawn from the icon by icons/make_icons.py. Its script is the project's
+# packaging/windows/NSIS.template.in, which says how it upgrades in place; the list of files it
+# leaves in the folder for that is written by packaging/windows/file_list.cmake. The zip holds the
+# same folder, to run from anywhere.
 math(EXPR quarn_version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR quarn_version_minor "${PROJECT_VERSION_MINOR}")
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
@@ -72,12 +74,17 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarn)
 set(CPACK_PACKAGE_EXECUTABLES quarn "雨篷计算")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_NSIS_PACKAGE_NAME "雨篷计算 (Quarn)")
+# The name the pages use on a Windows of any language but Chinese.
+set(CPACK_QUARN_ENGLISH_NAME Quarn)
 set(CPACK_NSIS_DISPLAY_NAME "${CPACK_NSIS_PACKAGE_NAME} ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_INSTALLED_ICON_NAME quarn.exe)
 set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/icons/quarn.ico)
 set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/icons/quarn.ico)
+set(CPACK_QUARN_SIDE_PICTURE ${PROJECT_SOURCE_DIR}/icons/quarn-installer.bmp)
+set(CPACK_QUARN_FILE_LIST installed-files.txt)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/packaging/windows/file_list.cmake)
 get_target_property(CPACK_QUARN_RUNNING_MUTEX quarn QUARN_RUNNING_MUTEX)
 # The values reach the installer script as written here, quotes and backslashes included.
 set(CPACK_VERBATIM_VARIABLES ON)
