@@ -4,6 +4,8 @@
 # code page 936, from the C library's zh_CN.UTF-8 locale, built for the test where the machine
 # lacks it), and checks the text of every box it shows:
 #   - on Windows 7 it refuses with its message, and a silent run fails;
+#   - a silent install onto a disk without room fails with code 3 and leaves the prefix as it was:
+#     no file, no installed-programs entry, no Start-menu entry;
 #   - a silent install into a folder named in Chinese with a space: the folder, the Start-menu
 #     entries, the entry in the list of installed programs under both names, the icon and the
 #     version record of quarn.exe; the check of Qt's Chinese texts from the installed folder;
@@ -11,14 +13,26 @@
 #     About window, closed with each of its keys;
 #   - with the program open, a silent run fails and changes nothing, and an interactive run asks
 #     for it to be closed, again while it stays open; once it is closed (File > Exit, code 0) a
-#     Retry goes on and the upgrade lands in the installed folder, after which the program
-#     starts with its Chinese texts;
+#     Retry goes on, the upgrade lands in the installed folder and its finish page starts the
+#     program, with its Chinese texts;
 #   - a run cancelled on its last page before the install leaves the program installed, and it
 #     starts;
-#   - a silent uninstall leaves the prefix as before the install.
-# Every wait is bounded. Runs on a virtual X display of its own. With QUARN_INSTALLER_PAGES set
-# to a folder (and imagemagick installed), saves there a picture of the box that asks for Quarn to
-# be closed and of each page of the upgrade.
+#   - an upgrade that cannot write one of its files, silently (code 3) and interactively (中止 in
+#     the installer's box), leaves the installed program registered, whole and starting; one
+#     ended while that box is open, as by a power cut in the middle of the copy, leaves it
+#     registered in its folder, and the next silent run repairs it there;
+#   - Quarn started while the uninstaller's first page is open: the uninstaller asks for it to be
+#     closed before it removes anything, and its Cancel leaves everything; the entry's quiet
+#     uninstall command, with Quarn open, ends with code 2 and removes nothing;
+#   - the quiet uninstall command ends with code 0 and leaves the prefix as before the install.
+# A file the installer cannot write is one where a folder stands in its place: the write is
+# refused for every user, root included, as Windows refuses it in a folder without write rights.
+# A disk without room is a limit on the size of every file the installer writes (1 MiB, below
+# that of Qt's DLLs), which ends each write beyond it as a full disk does, for root too.
+# Every wait is bounded, and every step that acts on a window tries again while the window
+# changes or goes (scripts/display_and_wine.sh). Runs on a virtual X display of its own. With
+# QUARN_INSTALLER_PAGES set to a folder (and imagemagick installed), saves there a picture of the
+# box that asks for Quarn to be closed and of each page of the upgrade.
 set -eu
 here="$(dirname "$(realpath "$0")")"
 # shellcheck source=scripts/display_and_wine.sh
@@ -65,12 +79,23 @@ setup_title='雨篷计算 \(Quarn\) 安装.*'
 text_needs_windows_10='雨篷计算 (Quarn) 需要 Windows 10 或更高版本。'
 text_running='雨篷计算 (Quarn) 正在运行。请先关闭它，然后点击“重试”；点击“取消”则不做任何更改。'
 text_quit_setup='确定要退出 雨篷计算 (Quarn) 安装程序吗？'
+# The start of the installer's own box when it cannot write a file, with 中止 (Abort) first.
+text_cannot_write='无法打开要写入的文件: '
+# The installer's and the uninstaller's boxes have their window's title without the page's.
+setup_box_title='雨篷计算 \(Quarn\) 安装'
+uninstall_title='雨篷计算 \(Quarn\) 卸载.*'
+uninstall_box_title='雨篷计算 \(Quarn\) 卸载'
 # A folder named in Chinese with a space, as Windows and as wine's Unix path.
 folder_windows='C:\工程 软件\雨篷计算'
 folder="$WINEPREFIX/drive_c/工程 软件/雨篷计算"
 default_folder="$WINEPREFIX/drive_c/Program Files/Quarn"
 shortcuts="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarn"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarn'
+folder_key='HKLM\Software\Quarn contributors\Quarn'
+# A file of the program that an upgrade writes halfway through its copy, after Qt's DLLs and
+# quarn.exe, and that the program does without.
+unwritable_name='licenses/runtime/gcc.txt'
+unwritable_file="$folder/$unwritable_name"
 
 # The shown window whose title is exactly the given one.
 shown_window() {
@@ -93,13 +118,19 @@ no_shown_window() {
   ! window_shown "$1" && sleep 0.2 && ! window_shown "$1"
 }
 
+# focus_window TITLE: gives the keyboard to the shown window of that title, found afresh.
+focus_window() {
+  focus_window_id="$(shown_window "$1")" && window_step windowfocus --sync "$focus_window_id"
+}
+
 # press TITLE KEY...: gives the window of that title the keyboard and types the keys.
 press() {
-  window="$(find_window "$1")" || fail "no window titled '$1' to type into"
+  press_title="$1"
   shift
-  xdotool windowfocus --sync "$window"
+  retry_window_step 30 focus_window "$press_title" ||
+    fail "no window titled '$press_title' took the keyboard"
   for key in "$@"; do
-    xdotool key "$key"
+    retry_window_step 10 window_step key "$key" || fail "the key $key could not be typed"
     sleep 0.3
   done
 }
@@ -111,32 +142,42 @@ prefix_state() {
   grep -ih quarn "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" || true
 }
 
-# The Windows version wine reports to the programs it starts from now on.
-windows_version() {
-  bounded wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
-  bounded wineserver -w
+# Waits until every program of the prefix has ended and the wine server has written the registry.
+wait_for_wine() {
+  bounded wineserver -w || fail "the wine server did not end"
 }
 
-# start_setup: starts the installer in the background with wine tracing the text of each
-# message box it shows into $work/boxes.log.
+# The Windows version wine reports to the programs it starts from now on.
+windows_version() {
+  wait_until 30 bounded wine reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1 ||
+    fail "wine did not take the Windows version $1"
+  wait_for_wine
+}
+
+# start_setup [PROGRAM ARGUMENT...]: starts the installer (or PROGRAM) in the background with
+# wine tracing the text of each message box it shows into $work/boxes.log.
 start_setup() {
-  WINEDEBUG=-all,trace+msgbox bounded wine "$installer" >"$work/boxes.log" 2>&1 &
+  [ $# -gt 0 ] || set -- "$installer"
+  WINEDEBUG=-all,trace+msgbox bounded wine "$@" >"$work/boxes.log" 2>&1 &
   setup_pid=$!
 }
 
-# The number of message boxes shown so far with the given text. Wine's trace writes each
-# character beyond ASCII as a backslash and four hexadecimal digits.
+# boxes_with_text TEXT [start]: the number of message boxes shown so far with the given text,
+# or with a text that starts with it. Wine's trace writes each character beyond ASCII as a
+# backslash and four hexadecimal digits, and cuts a long text short.
 boxes_with_text() {
   traced="$(printf '%s' "$1" | perl -CS -pe 's/([^\x00-\x7f])/sprintf("\\%04x", ord($1))/ge')"
-  grep -cF "MSGBOX_OnInit L\"$traced\"" "$work/boxes.log" || true
+  [ "${2:-}" = start ] || traced="$traced\""
+  grep -cF "MSGBOX_OnInit L\"$traced" "$work/boxes.log" || true
 }
 
-# box_shown COUNT TEXT: true once COUNT boxes with TEXT have been shown.
+# box_shown COUNT TEXT [start]: true once COUNT boxes with TEXT have been shown.
 box_shown() {
-  [ "$(boxes_with_text "$2")" -ge "$1" ]
+  [ "$(boxes_with_text "$2" "${3:-}")" -ge "$1" ]
 }
 
-# expect_box COUNT TEXT: waits until the COUNTth box with TEXT is shown.
+# expect_box COUNT TEXT [start]: waits until the COUNTth box with TEXT (or starting with it) is
+# shown.
 expect_box() {
   wait_until 30 box_shown "$@" || {
     cat "$work/boxes.log" >&2
@@ -155,6 +196,95 @@ wait_for_setup() {
 # The installer's window: the wizard's pages or one of its boxes, whichever has the keyboard.
 press_setup() {
   press "$setup_title" "$@"
+}
+
+# Takes each of the installer's pages with its default button until it ends: welcome, licence
+# (I agree), folder, Start-menu folder (install), then the finish page once the files are in. A
+# picture of each is saved when asked for, numbered from 1 after the box (0).
+walk_wizard() {
+  page=0
+  while ! process_ended "$setup_pid"; do
+    page=$((page + 1))
+    [ "$page" -le 15 ] || fail "the wizard did not end"
+    sleep 2
+    window="$(shown_window "$setup_title")" || continue
+    # The finish page may close while its picture is taken.
+    [ -z "$pages" ] || import -window "$window" "$pages/$page.png" 2>/dev/null || true
+    # A page that goes while it is pressed is taken again, or found gone, on the next round.
+    window_step windowfocus --sync "$window" key Return 2>/dev/null || true
+  done
+}
+
+# Takes the first four pages (welcome, licence, folder, Start-menu folder) with their default
+# button; the last of them starts the install.
+walk_to_install() {
+  for page in welcome licence folder start-menu; do
+    sleep 2
+    press_setup Return
+  done
+}
+
+# Runs the installer silently (/S, and /D=FOLDER when given) as cmd passes a command line on
+# and sets status to its exit code. The installer takes the folder from the rest of its command
+# line after /D=, unquoted (wine would quote it for the space).
+install_silently() {
+  status=0
+  (cd "$(dirname "$installer")" &&
+    bounded wine cmd /c "$(basename "$installer") /S${1:+ /D=$1}") || status=$?
+  wait_for_wine
+}
+
+# uninstall_batch [interactive]: writes C:\uninstall.bat, which runs the entry's quiet uninstall
+# command as written, as Windows runs it; or the same without /S, the uninstaller's pages shown
+# as when the user picks the entry (a copy in the temporary folder that works on the installed
+# folder), the copy's message boxes then traced too since it is cmd's child.
+uninstall_batch() {
+  registry_value QuietUninstallString >"$work/quiet.txt"
+  [ -s "$work/quiet.txt" ] || fail "the list of installed programs holds no quiet uninstall command"
+  if [ "${1:-}" = interactive ]; then
+    sed -i 's| /S _?=| _?=|' "$work/quiet.txt"
+  fi
+  { printf '@'; cat "$work/quiet.txt"; } | iconv -f UTF-8 -t GBK | sed 's/$/\r/' \
+    >"$WINEPREFIX/drive_c/uninstall.bat"
+}
+
+# Runs the entry's quiet uninstall command and sets status to its exit code. The command waits
+# for the uninstaller; a program left open goes on running.
+uninstall_quietly() {
+  uninstall_batch
+  status=0
+  bounded wine cmd /c 'C:\uninstall.bat' >"$work/uninstall.log" 2>&1 || status=$?
+  rm "$WINEPREFIX/drive_c/uninstall.bat"
+}
+
+# Raises the window of that title, found afresh, and clicks inside it away from its controls:
+# wine gives a window the keyboard on a click once another program's window has been shown over
+# it.
+click_window() {
+  click_window_id="$(shown_window "$1")" && window_step windowraise "$click_window_id" &&
+    window_step mousemove --window "$click_window_id" 300 200 click 1
+}
+
+# The names of every file and folder of the installed program, but for what fills the folder
+# that stands in the place of the file an upgrade cannot write.
+folder_names() {
+  find "$folder" -printf '%P\n' | awk -v obstacle="$unwritable_name/" 'index($0, obstacle) != 1' |
+    sort
+}
+
+# program_kept CONTEXT: the program is registered as before CONTEXT, and every file and folder it
+# had is there: the installed-programs entry, the key that remembers its folder, both Start-menu
+# entries and the names in $work/names.
+program_kept() {
+  [ "$(registry_value DisplayVersion)" = 1.00 ] || fail "no installed-programs entry left ($1)"
+  bounded wine reg query "$folder_key" /ve 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' |
+    grep -qF "$folder_windows" || fail "the installed folder is no longer remembered ($1)"
+  [ -f "$shortcuts/卸载雨篷计算.lnk" ] && [ -f "$shortcuts/雨篷计算.lnk" ] ||
+    fail "no Start-menu entries left ($1)"
+  folder_names | cmp -s - "$work/names" || {
+    folder_names | diff "$work/names" - >&2
+    fail "the installed folder lost or gained these files ($1)"
+  }
 }
 
 # Every file and folder of the installed program with its size and the time it was last
@@ -199,14 +329,19 @@ start_quarn() {
 # holds the keyboard (wine hands it back on a click only).
 exit_quarn() {
   if [ "${2:-}" = click ]; then
-    xdotool mousemove --window "$(find_window Quarn)" 15 10 click 1
+    retry_window_step 30 click_file_menu || fail "文件 could not be clicked"
     sleep 0.5
-    xdotool key x
+    retry_window_step 10 window_step key x || fail "the key x could not be typed"
   else
     press Quarn alt+f x
   fi
   wait_until 10 window_shown 确认 || fail "文件 > 退出 did not ask for confirmation"
   press 确认 Return
+  # A program the finish page started is not the test's child: it must close its window.
+  if [ -z "$quarn_pid" ]; then
+    wait_until 10 no_shown_window Quarn || fail "the program did not end ($1)"
+    return 0
+  fi
   status=0
   wait "$quarn_pid" || status=$?
   quarn_pid=""
@@ -214,6 +349,12 @@ exit_quarn() {
     cat "$work/quarn.log"
     fail "the program ended with status $status ($1)"
   }
+}
+
+# A click on the menu 文件 of the main window, found afresh.
+click_file_menu() {
+  click_file_menu_id="$(shown_window Quarn)" &&
+    window_step mousemove --window "$click_file_menu_id" 15 10 click 1
 }
 
 make_wine_prefix
@@ -236,17 +377,27 @@ windows_version win10
 mkdir "$(dirname "$folder")"
 prefix_state >"$work/before"
 
+echo "installing silently onto a disk without room"
+# The wine server, which writes the registry, is started first, without the limit; SIGXFSZ,
+# which would end the installer at its first write beyond it, is ignored, so that the write
+# fails instead, as on a full disk.
+bounded wineserver -p5 || fail "the wine server did not start"
+status=0
+(cd "$(dirname "$installer")" && trap '' XFSZ &&
+  bounded prlimit --fsize=1048576 wine cmd /c "$(basename "$installer") /S /D=$folder_windows") ||
+  status=$?
+wait_for_wine
+[ "$status" -eq 3 ] || fail "the silent install onto a full disk ended with code $status, not 3"
+prefix_state | diff "$work/before" - >&2 ||
+  fail "the failed install left these behind (> lines): files, entries or shortcuts"
+
 echo "installing $(basename "$installer") silently into $folder_windows"
-# The installer takes the folder from the rest of its command line after /D=, unquoted, as cmd
-# passes it on (wine would quote it for the space).
-(cd "$(dirname "$installer")" &&
-  bounded wine cmd /c "$(basename "$installer") /S /D=$folder_windows") ||
-  fail "the installer ended with status $?"
-bounded wineserver -w
+install_silently "$folder_windows"
+[ "$status" -eq 0 ] || fail "the installer ended with status $status"
 for file in quarn.exe qt.conf LICENSE.txt Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll \
   styles/qwindowsvistastyle.dll translations/qtbase_zh_CN.qm licenses/qt/LGPL-3.0-only.txt \
-  Uninstall.exe; do
+  Uninstall.exe installed-files.txt; do
   [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ -f "$shortcuts/雨篷计算.lnk" ] || fail "no Start-menu entry 雨篷计算"
@@ -275,7 +426,10 @@ echo "starting the installed program"
 start_quarn "after the install"
 # The icon wine hands the desktop holds the drawing's door (maroon) and its handle (yellow), as
 # opaque ARGB pixels.
-xprop -id "$(find_window Quarn)" -notype 32c _NET_WM_ICON | tr -s ', ' '\n' >"$work/icon"
+window_icon() {
+  window_icon_id="$(shown_window Quarn)" && xprop -id "$window_icon_id" -notype 32c _NET_WM_ICON
+}
+retry_window_step 30 window_icon | tr -s ', ' '\n' >"$work/icon"
 for pixel in 4286578688 4294967040; do
   grep -qx "$pixel" "$work/icon" || fail "the main window does not carry Quarn's icon"
 done
@@ -307,19 +461,7 @@ press_setup Return
 expect_box 2 "$text_running"
 exit_quarn "closed for the upgrade" click
 press_setup Return
-# The wizard's pages, each taken with its default button: welcome, licence (I agree), folder,
-# Start-menu folder (install), then the finish page once the files are in.
-# A picture of each is saved when asked for, numbered from 1 after the box (0).
-page=0
-while kill -0 "$setup_pid" 2>/dev/null; do
-  page=$((page + 1))
-  [ "$page" -le 15 ] || fail "the upgrade's wizard did not end"
-  sleep 2
-  window="$(shown_window "$setup_title")" || continue
-  # The finish page may close while its picture is taken.
-  [ -z "$pages" ] || import -window "$window" "$pages/$page.png" 2>/dev/null || true
-  xdotool windowfocus --sync "$window" key Return
-done
+walk_wizard
 wait_for_setup
 [ "$status" -eq 0 ] || fail "the upgrade ended with code $status"
 [ "$(boxes_with_text "$text_running")" -eq 2 ] || fail "the upgrade asked to close a closed program"
@@ -328,9 +470,10 @@ folder_state | cmp -s - "$work/installed" &&
   fail "the upgrade left the installed folder as it was"
 [ -f "$shortcuts/卸载雨篷计算.lnk" ] && [ -f "$shortcuts/雨篷计算.lnk" ] ||
   fail "the upgrade left no Start-menu entries"
+# The finish page's 运行雨篷计算, checked, starts the program.
+wait_until 60 window_shown Quarn || fail "the finish page did not start the program"
+exit_quarn "started by the finish page"
 check_qt_texts "after the upgrade"
-start_quarn "after the upgrade"
-exit_quarn "after the upgrade"
 
 echo "installing again and cancelling on the Start-menu page"
 folder_state >"$work/installed"
@@ -342,7 +485,7 @@ done
 sleep 2
 press_setup Escape
 expect_box 1 "$text_quit_setup"
-xdotool key Return
+retry_window_step 10 window_step key Return || fail "the quit box could not be answered"
 wait_for_setup
 folder_state | cmp -s - "$work/installed" ||
   fail "the cancelled installer changed the installed folder"
@@ -350,12 +493,80 @@ folder_state | cmp -s - "$work/installed" ||
 start_quarn "after the cancelled install"
 exit_quarn "after the cancelled install"
 
-echo "uninstalling silently"
-bounded wine "$folder/Uninstall.exe" /S || fail "the uninstaller ended with status $?"
-bounded wineserver -w
+folder_names >"$work/names"
+echo "upgrading silently when one file cannot be written"
+rm "$unwritable_file"
+mkdir -p "$unwritable_file/in the way"
+install_silently
+[ "$status" -eq 3 ] || fail "the silent upgrade that could not write ended with code $status, not 3"
+program_kept "the silent upgrade that could not write"
+
+echo "upgrading when one file cannot be written, and choosing 中止"
+start_setup
+walk_to_install
+expect_box 1 "$text_cannot_write" start
+press "$setup_box_title" Return
+walk_wizard
+wait_for_setup
+[ "$status" -eq 3 ] || fail "the upgrade stopped with 中止 ended with code $status, not 3"
+program_kept "the upgrade stopped with 中止"
+start_quarn "after the upgrade stopped with 中止"
+exit_quarn "after the upgrade stopped with 中止"
+
+echo "ending an upgrade in the middle of its copy, and repairing it"
+start_setup
+walk_to_install
+expect_box 1 "$text_cannot_write" start
+# Every program of the prefix ends at once, the installer in the middle of its copy.
+bounded wineserver -k || fail "the wine server did not end the prefix's programs"
+wait "$setup_pid" || true
+setup_pid=""
+program_kept "the upgrade ended in the middle of its copy"
+rm -r "$unwritable_file"
+install_silently
+[ "$status" -eq 0 ] || fail "the repairing run ended with code $status"
+[ ! -e "$default_folder" ] || fail "the repairing run went into $default_folder"
+[ -f "$unwritable_file" ] || fail "the repairing run did not write back the file it could not"
+folder_names | cmp -s - "$work/names" || fail "the repairing run left other files than installed"
+program_kept "the repaired upgrade"
+
+echo "starting the program while the uninstaller's first page is open"
+uninstall_batch interactive
+start_setup cmd /c 'C:\uninstall.bat'
+wait_until 60 window_shown "$uninstall_title" || fail "the uninstaller's page did not appear"
+start_quarn "while the uninstaller's page is open"
+retry_window_step 30 click_window "$uninstall_title" || fail "the uninstaller's page could not be clicked"
+# 卸载, the page's default button.
+press "$uninstall_title" Return
+expect_box 1 "$text_running"
+press "$uninstall_box_title" Escape
+wait_until 30 no_shown_window "$uninstall_box_title" || fail "取消 did not close the box"
+# The page that says the uninstaller stopped, closed with its default button.
+sleep 1
+press "$uninstall_title" Return
+wait_for_setup
+rm "$WINEPREFIX/drive_c/uninstall.bat"
+[ "$status" -eq 2 ] || fail "the uninstaller stopped while the program ran ended with code $status"
+program_kept "the uninstaller stopped while the program ran"
+
+echo "uninstalling quietly while the program runs"
+uninstall_quietly
+[ "$status" -eq 2 ] || fail "the quiet uninstall with the program open ended with code $status, not 2"
+program_kept "the quiet uninstall with the program open"
+exit_quarn "after the uninstaller had stopped"
+
+echo "uninstalling quietly"
+uninstall_quietly
+[ "$status" -eq 0 ] || {
+  cat "$work/uninstall.log"
+  fail "the quiet uninstall ended with status $status"
+}
+wait_for_wine
 prefix_state >"$work/after"
 if ! diff "$work/before" "$work/after" >"$work/left"; then
   cat "$work/left"
   fail "the uninstaller left these behind (> lines)"
 fi
-echo "refused Windows 7; installed, started, upgraded in place, cancelled harmlessly and uninstalled without a trace"
+echo "refused Windows 7 and a full disk; installed, started, upgraded in place, cancelled" \
+  "harmlessly, failed and was repaired without losing the program, would not uninstall while" \
+  "it ran, and uninstalled without a trace"
