@@ -198,6 +198,12 @@ press_setup() {
   press "$setup_title" "$@"
 }
 
+# take_picture WINDOW NUMBER: saves the window as NUMBER.png in $pages. Bounded: import waits for
+# ever on a window that closes while it is read.
+take_picture() {
+  timeout 10 import -window "$1" "$pages/$2.png"
+}
+
 # Takes each of the installer's pages with its default button until it ends: welcome, licence
 # (I agree), folder, Start-menu folder (install), then the finish page once the files are in. A
 # picture of each is saved when asked for, numbered from 1 after the box (0).
@@ -209,7 +215,7 @@ walk_wizard() {
     sleep 2
     window="$(shown_window "$setup_title")" || continue
     # The finish page may close while its picture is taken.
-    [ -z "$pages" ] || import -window "$window" "$pages/$page.png" 2>/dev/null || true
+    [ -z "$pages" ] || take_picture "$window" "$page" 2>/dev/null || true
     # A page that goes while it is pressed is taken again, or found gone, on the next round.
     window_step windowfocus --sync "$window" key Return 2>/dev/null || true
   done
@@ -456,7 +462,7 @@ folder_state | cmp -s - "$work/installed" ||
   fail "the silent installer changed the installed folder while the program ran"
 start_setup
 expect_box 1 "$text_running"
-[ -z "$pages" ] || { mkdir -p "$pages" && import -window "$(find_window "$setup_title")" "$pages/0.png"; }
+[ -z "$pages" ] || { mkdir -p "$pages" && take_picture "$(find_window "$setup_title")" 0; }
 press_setup Return
 expect_box 2 "$text_running"
 exit_quarn "closed for the upgrade" click
