@@ -52,23 +52,18 @@ bool IsFocusKey(const QKeyEvent &press)
 } // namespace
 
 FocusLeaveGuard::FocusLeaveGuard(QWidget &watched, Check check)
-    : QObject(&watched)
-    , watched_(watched)
+    : watched_(&watched)
     , check_(std::move(check))
-{
-    // A press must be caught where it enters the window, before the toolkit gives the focus to the
-    // pressed control; only a filter on the whole application sees it there.
-    QCoreApplication::instance()->installEventFilter(this);
-}
+{ }
 
 bool FocusLeaveGuard::holdsFocus(const QWidget *widget) const
 {
-    return widget && (widget == &watched_ || watched_.isAncestorOf(widget));
+    return widget && (widget == watched_ || watched_->isAncestorOf(widget));
 }
 
 bool FocusLeaveGuard::holdsWindowFocus() const
 {
-    const QWidget *focus = watched_.window()->focusWidget();
+    const QWidget *focus = watched_->window()->focusWidget();
     return holdsFocus(focus) || (lentToMenuBar_ && qobject_cast<const QMenuBar *>(focus));
 }
 
@@ -78,7 +73,7 @@ bool FocusLeaveGuard::holdsWindowFocus() const
 void FocusLeaveGuard::noteFocusIn(QObject *receiver)
 {
     const auto *widget = qobject_cast<const QWidget *>(receiver);
-    if (!widget || widget->window() != watched_.window() || qobject_cast<const QMenuBar *>(widget))
+    if (!widget || widget->window() != watched_->window() || qobject_cast<const QMenuBar *>(widget))
         return;
     lentToMenuBar_ = holdsFocus(widget);
 }
@@ -86,7 +81,7 @@ void FocusLeaveGuard::noteFocusIn(QObject *receiver)
 bool FocusLeaveGuard::pressTakesFocusAway(
     QObject *receiver, QPointF position, Qt::FocusPolicy policy) const
 {
-    QWidget *window = watched_.window();
+    QWidget *window = watched_->window();
     if (receiver != window->windowHandle() || !holdsWindowFocus())
         return false;
     const QPoint at = position.toPoint();
@@ -97,8 +92,10 @@ bool FocusLeaveGuard::pressTakesFocusAway(
     return taker && !holdsFocus(Resolved(taker));
 }
 
-bool FocusLeaveGuard::eventFilter(QObject *receiver, QEvent *event)
+bool FocusLeaveGuard::holdsBack(QObject *receiver, QEvent *event)
 {
+    if (!watched_)
+        return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
         // Only the first delivery, to the control that has the focus; the same press passed on to
@@ -114,8 +111,8 @@ bool FocusLeaveGuard::eventFilter(QObject *receiver, QEvent *event)
         if (!pressTakesFocusAway(receiver, press.position(), Qt::ClickFocus) || check_())
             return false;
         // Refused while the menu bar held the keyboard: the focus stays in the control.
-        if (qobject_cast<const QMenuBar *>(watched_.window()->focusWidget()))
-            watched_.setFocus(Qt::OtherFocusReason);
+        if (qobject_cast<const QMenuBar *>(watched_->window()->focusWidget()))
+            watched_->setFocus(Qt::OtherFocusReason);
         return true;
     }
     case QEvent::FocusIn:
@@ -131,6 +128,26 @@ bool FocusLeaveGuard::eventFilter(QObject *receiver, QEvent *event)
     default:
         return false;
     }
+}
+
+FocusLeaveGuards::FocusLeaveGuards(QObject &owner)
+    : QObject(&owner)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void FocusLeaveGuards::add(QWidget &watched, FocusLeaveGuard::Check check)
+{
+    guards_.emplace_back(watched, std::move(check));
+}
+
+bool FocusLeaveGuards::eventFilter(QObject *receiver, QEvent *event)
+{
+    // At most one guard's control holds the focus; every guard notes where the focus goes.
+    bool swallowed = false;
+    for (FocusLeaveGuard &guard : guards_)
+        swallowed = swallowed || guard.holdsBack(receiver, event);
+    return swallowed;
 }
 
 } // namespace quarn::input_rules

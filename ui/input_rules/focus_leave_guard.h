@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -20,17 +22,17 @@ namespace quarn::input_rules {
 // it came from still counts as having the focus, so that press is guarded like any other.
 //
 // A check that always lets the focus go is a hook that runs before the receiving control acts.
-class FocusLeaveGuard final : public QObject
+class FocusLeaveGuard
 {
 public:
     // Returns true to let the focus go.
     using Check = std::function<bool()>;
 
-    // Guards watched for as long as it lives.
     FocusLeaveGuard(QWidget &watched, Check check);
 
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override;
+    // Whether event, on its way to receiver, is to be swallowed: it would move the focus away from
+    // the watched control and the check keeps it there.
+    bool holdsBack(QObject *receiver, QEvent *event);
 
 private:
     bool holdsFocus(const QWidget *widget) const;
@@ -39,11 +41,30 @@ private:
     bool pressTakesFocusAway(QObject *receiver, QPointF position, Qt::FocusPolicy policy) const;
     void noteFocusIn(QObject *receiver);
 
-    QWidget &watched_;
+    // Gone once the control is destroyed, after which the guard lets every event pass.
+    QPointer<QWidget> watched_;
     Check check_;
     // The watched control was the last of the window to get the focus, so a menu bar that has it
     // now took it from there.
     bool lentToMenuBar_ = false;
+};
+
+// The guards of a window's controls behind one filter on the whole application: a press must be
+// caught where it enters the window, before the toolkit gives the focus to the pressed control,
+// and only such a filter sees it there.
+class FocusLeaveGuards final : public QObject
+{
+public:
+    // Watches for as long as owner lives.
+    explicit FocusLeaveGuards(QObject &owner);
+
+    void add(QWidget &watched, FocusLeaveGuard::Check check);
+
+protected:
+    bool eventFilter(QObject *receiver, QEvent *event) override;
+
+private:
+    std::vector<FocusLeaveGuard> guards_;
 };
 
 } // namespace quarn::input_rules

@@ -44,13 +44,15 @@ void InstallInputRules(const WindowWidgets &widgets, commands::WindowPort &port)
     for (const FilteredField &filtered : kFilteredFields)
         new KeyFilter(Of<QLineEdit>(widgets, filtered.field), filtered.keys);
 
+    QLineEdit &length = Of<QLineEdit>(widgets, Field::Textlen);
+    auto *guards = new FocusLeaveGuards(*length.window());
     for (const commands::GradeList &grades : commands::kGradeLists)
-        new FocusLeaveGuard(Of<QComboBox>(widgets, grades.list),
+        guards->add(Of<QComboBox>(widgets, grades.list),
             [&port, &grades] { return commands::GradeCheck(port, grades); });
 
     // The thickness is rewritten before the control that receives the focus acts, so a click on
     // Calculate straight from the length calculates with the derived thickness.
-    new FocusLeaveGuard(Of<QLineEdit>(widgets, Field::Textlen), [&port] {
+    guards->add(length, [&port] {
         commands::ThicknessFromLength(port);
         return true;
     });
