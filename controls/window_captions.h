@@ -1,6 +1,5 @@
 // The main window's caption fields as one typed table: the text boxes Text1_0 … Text1_25 that
-// name the fields beside them, each with the text it holds and the look the window's load step
-// gives it.
+// name the fields beside them, each with the text it holds.
 #pragma once
 
 #include <array>
@@ -22,47 +21,42 @@ enum class Caption : int {
 
 inline constexpr std::size_t kCaptionCount = static_cast<std::size_t>(Caption::Text1_25) + 1;
 
-// A caption field is laid out as an ordinary text box; when the window loads, most are drawn
-// flat, without a border, on button face, so that they read as labels.
-enum class CaptionLook { Label, TextBox };
-
 struct CaptionRow
 {
     Caption caption;
     std::string_view name;
     std::string_view text;
-    CaptionLook look;
 };
 
-// "雨逢" in Text1_3 stands as laid out. The last three keep the sunken, white text-box look.
+// "雨逢" in Text1_3 stands as laid out.
 // clang-format off
 inline constexpr std::array<CaptionRow, kCaptionCount> kCaptions { {
-    { Caption::Text1_0,  "Text1_0",  "雨篷恒荷载(kn/m2)", CaptionLook::Label },
-    { Caption::Text1_1,  "Text1_1",  "雨篷活荷载(kn/m2)", CaptionLook::Label },
-    { Caption::Text1_2,  "Text1_2",  "雨篷出挑长度(m)",   CaptionLook::Label },
-    { Caption::Text1_3,  "Text1_3",  "雨逢板厚度(mm)",    CaptionLook::Label },
-    { Caption::Text1_4,  "Text1_4",  "集中荷载(kn)",      CaptionLook::Label },
-    { Caption::Text1_5,  "Text1_5",  "混凝土强度",        CaptionLook::Label },
-    { Caption::Text1_6,  "Text1_6",  "钢筋等级",          CaptionLook::Label },
-    { Caption::Text1_7,  "Text1_7",  "保护层厚(mm)",      CaptionLook::Label },
-    { Caption::Text1_8,  "Text1_8",  "弯矩M(knm)",        CaptionLook::Label },
-    { Caption::Text1_9,  "Text1_9",  "剪力V(kn)",         CaptionLook::Label },
-    { Caption::Text1_10, "Text1_10", "配筋AS(mm2)",       CaptionLook::Label },
-    { Caption::Text1_11, "Text1_11", "理论最小配筋率%",   CaptionLook::Label },
-    { Caption::Text1_12, "Text1_12", "实际配筋率%",       CaptionLook::Label },
-    { Caption::Text1_13, "Text1_13", "雨篷梁高h(mm)",     CaptionLook::Label },
-    { Caption::Text1_14, "Text1_14", "雨篷梁宽b(mm)",     CaptionLook::Label },
-    { Caption::Text1_15, "Text1_15", "雨篷梁跨度(m)",     CaptionLook::Label },
-    { Caption::Text1_16, "Text1_16", "梁上荷载(kn/m)",    CaptionLook::Label },
-    { Caption::Text1_17, "Text1_17", "跨中弯矩M(kn m)",   CaptionLook::Label },
-    { Caption::Text1_18, "Text1_18", "配筋面积AS(mm2)",   CaptionLook::Label },
-    { Caption::Text1_19, "Text1_19", "保护层厚度(mm)",    CaptionLook::Label },
-    { Caption::Text1_20, "Text1_20", "实际配筋率(%)",     CaptionLook::Label },
-    { Caption::Text1_21, "Text1_21", "实配钢筋",          CaptionLook::Label },
-    { Caption::Text1_22, "Text1_22", "@",                 CaptionLook::Label },
-    { Caption::Text1_23, "Text1_23", "As(mm2)",           CaptionLook::TextBox },
-    { Caption::Text1_24, "Text1_24", "实配钢筋",          CaptionLook::TextBox },
-    { Caption::Text1_25, "Text1_25", "As(mm2)",           CaptionLook::TextBox },
+    { Caption::Text1_0,  "Text1_0",  "雨篷恒荷载(kn/m2)" },
+    { Caption::Text1_1,  "Text1_1",  "雨篷活荷载(kn/m2)" },
+    { Caption::Text1_2,  "Text1_2",  "雨篷出挑长度(m)" },
+    { Caption::Text1_3,  "Text1_3",  "雨逢板厚度(mm)" },
+    { Caption::Text1_4,  "Text1_4",  "集中荷载(kn)" },
+    { Caption::Text1_5,  "Text1_5",  "混凝土强度" },
+    { Caption::Text1_6,  "Text1_6",  "钢筋等级" },
+    { Caption::Text1_7,  "Text1_7",  "保护层厚(mm)" },
+    { Caption::Text1_8,  "Text1_8",  "弯矩M(knm)" },
+    { Caption::Text1_9,  "Text1_9",  "剪力V(kn)" },
+    { Caption::Text1_10, "Text1_10", "配筋AS(mm2)" },
+    { Caption::Text1_11, "Text1_11", "理论最小配筋率%" },
+    { Caption::Text1_12, "Text1_12", "实际配筋率%" },
+    { Caption::Text1_13, "Text1_13", "雨篷梁高h(mm)" },
+    { Caption::Text1_14, "Text1_14", "雨篷梁宽b(mm)" },
+    { Caption::Text1_15, "Text1_15", "雨篷梁跨度(m)" },
+    { Caption::Text1_16, "Text1_16", "梁上荷载(kn/m)" },
+    { Caption::Text1_17, "Text1_17", "跨中弯矩M(kn m)" },
+    { Caption::Text1_18, "Text1_18", "配筋面积AS(mm2)" },
+    { Caption::Text1_19, "Text1_19", "保护层厚度(mm)" },
+    { Caption::Text1_20, "Text1_20", "实际配筋率(%)" },
+    { Caption::Text1_21, "Text1_21", "实配钢筋" },
+    { Caption::Text1_22, "Text1_22", "@" },
+    { Caption::Text1_23, "Text1_23", "As(mm2)" },
+    { Caption::Text1_24, "Text1_24", "实配钢筋" },
+    { Caption::Text1_25, "Text1_25", "As(mm2)" },
 } };
 // clang-format on
 static_assert(RowsInEnumerationOrder<&CaptionRow::caption, CaptionRow>(kCaptions));

@@ -49,6 +49,12 @@ struct ControlRow
     std::string_view tooltip = {};
 };
 
+// The caption fields that keep the look of the text boxes they are laid out as, sunken and white,
+// when the window loads and flattens every other one into a label: the slab's "As(mm2)" and the
+// beam's bar set and "As(mm2)".
+inline constexpr controls::Caption kTextBoxLookCaptions[]
+    = { controls::Caption::Text1_23, controls::Caption::Text1_24, controls::Caption::Text1_25 };
+
 // Every control of the window, frames before the controls they hold.
 std::span<const ControlRow> Controls();
 

@@ -6,6 +6,9 @@
 #include <QMenuBar>
 #include <QWindow>
 
+#include <algorithm>
+#include <iterator>
+
 #include "commands/calculate.h"
 #include "commands/message_texts.h"
 #include "ui/about_window/frmabout.h"
@@ -69,12 +72,12 @@ QString Form1::sheetText() const
     return sheet()->sheetText();
 }
 
-// Before the window is first shown, the caption fields that take the label look are drawn flat,
-// without a border, on button face, so that they read as labels; the others stay sunken and white.
+// Before the window is first shown, the caption fields are drawn flat, without a border, on
+// button face, so that they read as labels, but for those that keep the text-box look.
 void Form1::load()
 {
     for (const controls::CaptionRow &row : controls::kCaptions) {
-        if (row.look != controls::CaptionLook::Label)
+        if (std::ranges::find(kTextBoxLookCaptions, row.caption) != std::end(kTextBoxLookCaptions))
             continue;
         auto *caption = control<QLineEdit>(row.caption);
         caption->setFrame(false);
