@@ -81,4 +81,16 @@ if [ "${1:-}" = "--one-server" ]; then
   fi
   exit "$status"
 fi
+# Listing a test program's tests changes nothing, and wine now and then fails to start a program
+# at all. ctest lists each test program just before it runs its tests, and a listing lost so
+# would lose every test of the program; it is asked once more, and only a listing that ends well
+# is printed, so that no test is listed twice.
+case " $* " in
+  *" --gtest_list_tests "*)
+    if listing="$(wine "$@")"; then
+      printf '%s\n' "$listing"
+      exit 0
+    fi
+    ;;
+esac
 exec wine "$@"
