@@ -4,15 +4,15 @@
 
 #ifdef Q_OS_WIN
 #include <windows.h>
+
+#include <algorithm>
+#include <array>
 #endif
 
 namespace quarn {
 
 #ifdef Q_OS_WIN
 namespace {
-
-// Windows' dots per inch at 100 %.
-constexpr UINT kBaseDotsPerInch = 96;
 
 // The dots per inch of the display scaling the user has chosen. The process becomes aware of
 // display scaling only once Qt starts, and until then Windows tells it 96 whatever the scaling;
@@ -27,16 +27,24 @@ UINT SystemDotsPerInch()
     return dotsPerInch;
 }
 
-// Whole and half factors (100, 150, 200, 250 %) are kept as they are, any other goes to the
-// nearest whole one. At a quarter factor (125, 175, 225 %) a control can begin half a device pixel
-// off the device grid and span a height that ends three quarters into one; the Windows style then
-// rounds the themed part it draws (a push button, a scroll-bar arrow) one device pixel taller than
-// the clip of the widget it paints in, and the part's bottom edge falls outside the clip or over
-// the part below. At whole and half factors every edge lies on a whole or half device pixel, where
-// the style and the clip round alike.
+// The display scalings, in dots per inch, at which the main window's layout meets a rounding
+// fault of the Windows style and so is drawn at the nearest whole factor instead. At such a
+// scaling a control begins half a device pixel off the device grid and spans a height that ends
+// three quarters into one; the style then rounds the themed part it draws (a push button, a
+// scroll-bar arrow) one device pixel taller than the clip of the widget it paints in, and the
+// part's bottom edge falls outside the clip or over the part below. At 125 and 225 % and at the
+// other scalings checked every edge is drawn at the scaling's own factor, which is kept so that
+// Quarn is as large as the other programs on the screen.
+constexpr std::array<UINT, 2> kRoundedDotsPerInch = {
+    // 175 %: 清空结果, 计算 and the sheet's scroll-bar arrows lose their bottom edges.
+    168,
+    // 275 %: 清空结果 and 计算 lose their bottom edges.
+    264,
+};
+
 Qt::HighDpiScaleFactorRoundingPolicy ScaleFactorRounding(UINT dotsPerInch)
 {
-    return dotsPerInch % (kBaseDotsPerInch / 2) == 0
+    return std::ranges::find(kRoundedDotsPerInch, dotsPerInch) == kRoundedDotsPerInch.end()
         ? Qt::HighDpiScaleFactorRoundingPolicy::PassThrough
         : Qt::HighDpiScaleFactorRoundingPolicy::Round;
 }

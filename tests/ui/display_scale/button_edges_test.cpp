@@ -101,6 +101,10 @@ void ButtonEdgesTest::bottomEdgeIsDrawn()
     const auto *button = w_->control<QAbstractButton>(qPrintable(name));
     const QRect place(button->mapTo(w_->form.get(), QPoint(0, 0)), button->size());
     const qreal ratio = w_->form->devicePixelRatio();
+    // Above some scale the window is larger than the display, and Windows shrinks it to fit,
+    // cutting off the buttons.
+    if (!w_->form->rect().contains(place.bottomRight()))
+        QSKIP("the window was shrunk to fit the display, and the button lies outside it");
     // The window paints as the event loop lets it; the rows are read again until they show the
     // edge or five seconds have passed.
     BottomRows rows;
