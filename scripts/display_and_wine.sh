@@ -8,6 +8,17 @@
 # The one screen size of every virtual display, the tests' and the pictures' alike.
 virtual_screen=1280x1024x24
 
+# skip_unless_installed PROGRAM...: ends the test as skipped (status 77, which ctest counts as a
+# skip) when one of the programs is not installed, naming it.
+skip_unless_installed() {
+  for skip_unless_installed_program in "$@"; do
+    if ! command -v "$skip_unless_installed_program" >/dev/null 2>&1; then
+      echo "$skip_unless_installed_program is not installed; test skipped"
+      exit 77
+    fi
+  done
+}
+
 # wait_until SECONDS COMMAND...: runs COMMAND every 0.1 s until it succeeds, and returns 1 once
 # SECONDS have passed without. COMMAND's output goes where the caller's does.
 wait_until() {

@@ -40,13 +40,8 @@ if [ "${1:-}" = --on-session-bus ]; then
   exit $?
 fi
 
-for program in Xvfb xdotool dbus-run-session ibus-daemon ibus gsettings \
-  /usr/libexec/ibus-memconf /usr/libexec/ibus-engine-libpinyin; do
-  if ! command -v "$program" >/dev/null 2>&1; then
-    echo "$program is not installed; test skipped"
-    exit 77
-  fi
-done
+skip_unless_installed Xvfb xdotool dbus-run-session ibus-daemon ibus gsettings \
+  /usr/libexec/ibus-memconf /usr/libexec/ibus-engine-libpinyin
 
 work="$(mktemp -d)"
 xvfb_pid=""

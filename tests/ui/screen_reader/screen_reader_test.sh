@@ -9,15 +9,12 @@ set -u
 quarn="$1"
 python="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
+# shellcheck source=scripts/display_and_wine.sh
+. "$here/../../../scripts/display_and_wine.sh"
 
 # The second stage runs inside the private session bus that the first one starts.
 if [ "${QUARN_SCREEN_READER_BUS:-}" != private ]; then
-  for tool in Xvfb dbus-run-session; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-      echo "$tool is not installed (Debian packages xvfb, dbus-daemon); test skipped"
-      exit 77
-    fi
-  done
+  skip_unless_installed Xvfb dbus-run-session
   if ! "$python" -c 'import pyatspi' 2>/dev/null; then
     echo "pyatspi is not installed (Debian package python3-pyatspi); test skipped"
     exit 77
@@ -37,8 +34,6 @@ finish() {
 }
 trap finish EXIT
 
-# shellcheck source=scripts/display_and_wine.sh
-. "$here/../../../scripts/display_and_wine.sh"
 start_virtual_display "$work" || exit 1
 
 # Qt offers its windows to screen readers only once a desktop says one runs; here none says so.

@@ -7,10 +7,9 @@ set -u
 quarn="$1"
 closer="$2"
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "Xvfb is not installed (Debian package xvfb); smoke test skipped"
-  exit 77
-fi
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
+skip_unless_installed Xvfb
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -22,8 +21,6 @@ finish() {
 }
 trap finish EXIT
 
-# shellcheck source=scripts/display_and_wine.sh
-. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
 start_virtual_display "$work" || exit 1
 
 # The tests run on Qt's offscreen platform; the program itself must meet a real X server. In a

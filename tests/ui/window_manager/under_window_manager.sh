@@ -7,12 +7,9 @@ set -u
 manager="$1"
 shift
 
-for program in Xvfb xprop "$manager"; do
-  if ! command -v "$program" >/dev/null 2>&1; then
-    echo "$program is not installed; test skipped"
-    exit 77
-  fi
-done
+# shellcheck source=scripts/display_and_wine.sh
+. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
+skip_unless_installed Xvfb xprop "$manager"
 
 work="$(mktemp -d)"
 xvfb_pid=""
@@ -24,8 +21,6 @@ finish() {
 }
 trap finish EXIT
 
-# shellcheck source=scripts/display_and_wine.sh
-. "$(dirname "$0")/../../../scripts/display_and_wine.sh"
 start_virtual_display "$work" || exit 1
 
 start_window_manager "$work" "$manager" || exit 1
