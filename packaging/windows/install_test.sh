@@ -97,9 +97,16 @@ folder_key='HKLM\Software\Quarn contributors\Quarn'
 unwritable_name='licenses/runtime/gcc.txt'
 unwritable_file="$folder/$unwritable_name"
 
-# The shown window whose title is exactly the given one.
+# The shown window whose title is exactly the given one, in its case too: xdotool's search
+# ignores case, and an open menu of the program is a window titled quarn beside Quarn.
 shown_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+  for shown_window_id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    if xdotool getwindowname "$shown_window_id" 2>/dev/null | grep -qxE -- "$1"; then
+      echo "$shown_window_id"
+      return 0
+    fi
+  done
+  return 1
 }
 
 # The same, asked again for up to 10 s: a search fails when a window that wine creates and
@@ -332,16 +339,18 @@ start_quarn() {
 
 # exit_quarn CONTEXT [click]: File (文件(&f)) > Exit (退出(&x)), then OK in the confirmation; the
 # program must end with 0. File opens with Alt+F, or with a click when another program's box
-# holds the keyboard (wine hands it back on a click only).
+# holds the keyboard (wine hands it back on a click only). 退出's x is typed once the menu is
+# shown (a window titled quarn).
 exit_quarn() {
   if [ "${2:-}" = click ]; then
-    retry_window_step 30 click_file_menu || fail "文件 could not be clicked"
-    sleep 0.5
-    retry_window_step 10 window_step key x || fail "the key x could not be typed"
+    retry_window_step 60 choose_exit_by_click ||
+      fail "文件 > 退出, clicked, did not ask for confirmation"
   else
-    press Quarn alt+f x
+    press Quarn alt+f
+    wait_until 10 window_shown quarn || fail "Alt+F did not open 文件"
+    retry_window_step 10 window_step key x || fail "the key x could not be typed"
+    wait_until 10 window_shown 确认 || fail "文件 > 退出 did not ask for confirmation"
   fi
-  wait_until 10 window_shown 确认 || fail "文件 > 退出 did not ask for confirmation"
   press 确认 Return
   # A program the finish page started is not the test's child: it must close its window.
   if [ -z "$quarn_pid" ]; then
@@ -361,6 +370,20 @@ exit_quarn() {
 click_file_menu() {
   click_file_menu_id="$(shown_window Quarn)" &&
     window_step mousemove --window "$click_file_menu_id" 15 10 click 1
+}
+
+# Opens 文件 with a click and types 退出's x; true once the confirmation is shown. Wine hands the
+# keyboard from the other program's box to Quarn a while after the click, on a busy machine well
+# after the menu is shown, and an x typed before goes to the box, which ignores it. The menu is
+# then closed with another click on 文件, and the next try opens it afresh.
+choose_exit_by_click() {
+  click_file_menu || return 1
+  if wait_until 10 window_shown quarn && window_step key x &&
+    wait_until 5 window_shown 确认; then
+    return 0
+  fi
+  ! window_shown quarn || click_file_menu
+  return 1
 }
 
 make_wine_prefix
