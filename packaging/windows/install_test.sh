@@ -17,15 +17,17 @@
 #     program, with its Chinese texts;
 #   - a run cancelled on its last page before the install leaves the program installed, and it
 #     starts;
-#   - an upgrade that cannot write one of its files, silently (code 3) and interactively (中止 in
-#     the installer's box), leaves the installed program registered, whole and starting; one
-#     ended while that box is open, as by a power cut in the middle of the copy, leaves it
-#     registered in its folder, and the next silent run repairs it there;
+#   - an upgrade that cannot move its files into one of the program's folders, silently (code 3)
+#     and interactively (its box), puts back the files it had replaced and leaves the installed
+#     program registered, whole and starting; one onto a full disk stops in its copy without
+#     touching an installed file; one ended while that box is open, as by a power cut in the
+#     middle of the copy, leaves the program registered and as it was, and the next silent run
+#     finishes the upgrade there;
 #   - Quarn started while the uninstaller's first page is open: the uninstaller asks for it to be
 #     closed before it removes anything, and its Cancel leaves everything; the entry's quiet
 #     uninstall command, with Quarn open, ends with code 2 and removes nothing;
 #   - the quiet uninstall command ends with code 0 and leaves the prefix as before the install.
-# A file the installer cannot write is one where a folder stands in its place: the write is
+# A folder the installer cannot write into is one where a file stands in its place: the write is
 # refused for every user, root included, as Windows refuses it in a folder without write rights.
 # A disk without room is a limit on the size of every file the installer writes (1 MiB, below
 # that of Qt's DLLs), which ends each write beyond it as a full disk does, for root too.
@@ -79,8 +81,11 @@ setup_title='雨篷计算 \(Quarn\) 安装.*'
 text_needs_windows_10='雨篷计算 (Quarn) 需要 Windows 10 或更高版本。'
 text_running='雨篷计算 (Quarn) 正在运行。请先关闭它，然后点击“重试”；点击“取消”则不做任何更改。'
 text_quit_setup='确定要退出 雨篷计算 (Quarn) 安装程序吗？'
-# The start of the installer's own box when it cannot write a file, with 中止 (Abort) first.
-text_cannot_write='无法打开要写入的文件: '
+# The start of the installer's box when a file could not be written: the box of the install tool
+# itself when the disk is full, and Quarn's own when a file could not be moved into place (the
+# trace writes the backslashes of the folder's name doubled).
+text_disk_full='抽取: 无法写入文件 '
+text_write_failed='无法写入“'
 # The installer's and the uninstaller's boxes have their window's title without the page's.
 setup_box_title='雨篷计算 \(Quarn\) 安装'
 uninstall_title='雨篷计算 \(Quarn\) 卸载.*'
@@ -92,10 +97,14 @@ default_folder="$WINEPREFIX/drive_c/Program Files/Quarn"
 shortcuts="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quarn"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quarn'
 folder_key='HKLM\Software\Quarn contributors\Quarn'
-# A file of the program that an upgrade writes halfway through its copy, after Qt's DLLs and
-# quarn.exe, and that the program does without.
-unwritable_name='licenses/runtime/gcc.txt'
-unwritable_file="$folder/$unwritable_name"
+# A folder of the program that an upgrade moves its files into halfway, after Qt's DLLs and
+# before quarn.exe, and that the program does without.
+unwritable_name='licenses/runtime'
+unwritable_folder="$folder/$unwritable_name"
+# Where an upgrade writes its files before it moves them into place.
+staged_folder="$folder/~upgrade-new"
+# The first file an upgrade moves into place, which the one installed before it is marked in.
+marked_file="$folder/LICENSE.txt"
 
 # The shown window whose title is exactly the given one, in its case too: xdotool's search
 # ignores case, and an open menu of the program is a window titled quarn beside Quarn.
@@ -192,6 +201,18 @@ expect_box() {
   }
 }
 
+# The installer started as start_setup starts it, on a disk without room: every file it writes
+# is limited to 1 MiB, below the size of Qt's DLLs, and SIGXFSZ, which would end it at the first
+# write beyond, is ignored, so that the write fails instead. The wine server, which writes the
+# registry, is started first, without the limit.
+start_setup_on_full_disk() {
+  wait_for_wine
+  bounded wineserver -p5 || fail "the wine server did not start"
+  (trap '' XFSZ && WINEDEBUG=-all,trace+msgbox exec timeout 300 prlimit --fsize=1048576 \
+    wine "$installer") >"$work/boxes.log" 2>&1 &
+  setup_pid=$!
+}
+
 # Waits up to 60 s for the installer to end and sets status to its exit code.
 wait_for_setup() {
   wait_until 60 process_ended "$setup_pid" || fail "the installer did not end"
@@ -279,31 +300,45 @@ click_window() {
 }
 
 # The names of every file and folder of the installed program, but for what fills the folder
-# that stands in the place of the file an upgrade cannot write.
+# in whose place a file stands.
 folder_names() {
   find "$folder" -printf '%P\n' | awk -v obstacle="$unwritable_name/" 'index($0, obstacle) != 1' |
     sort
 }
 
-# program_kept CONTEXT: the program is registered as before CONTEXT, and every file and folder it
-# had is there: the installed-programs entry, the key that remembers its folder, both Start-menu
-# entries and the names in $work/names.
-program_kept() {
+# program_registered CONTEXT: the program is registered as before CONTEXT: the installed-programs
+# entry, the key that remembers its folder and both Start-menu entries.
+program_registered() {
   [ "$(registry_value DisplayVersion)" = 1.00 ] || fail "no installed-programs entry left ($1)"
   bounded wine reg query "$folder_key" /ve 2>/dev/null | iconv -f GBK -t UTF-8 | tr -d '\r' |
     grep -qF "$folder_windows" || fail "the installed folder is no longer remembered ($1)"
   [ -f "$shortcuts/卸载雨篷计算.lnk" ] && [ -f "$shortcuts/雨篷计算.lnk" ] ||
     fail "no Start-menu entries left ($1)"
+}
+
+# program_kept CONTEXT: the program is registered as before CONTEXT, and every file and folder it
+# had is there, the names in $work/names.
+program_kept() {
+  program_registered "$1"
   folder_names | cmp -s - "$work/names" || {
     folder_names | diff "$work/names" - >&2
     fail "the installed folder lost or gained these files ($1)"
   }
 }
 
-# Every file and folder of the installed program with its size and the time it was last
-# written (the inode's change time: the installer keeps the files' own modification times).
+# Every file and folder in the installed program's folder with its size and the time it was
+# last written (the inode's change time: the installer keeps the files' own modification times).
 folder_state() {
-  find "$folder" -printf '%P %s %C@\n' | sort
+  find "$folder" -mindepth 1 -printf '%P %s %C@\n' | sort
+}
+
+# upgrade_undone CONTEXT: the failed upgrade of CONTEXT left the program registered and whole,
+# the version installed before it in place (its first file still marked), and nothing of its
+# own.
+upgrade_undone() {
+  program_kept "$1"
+  [ "$(tail -n 1 "$marked_file")" = "$file_mark" ] ||
+    fail "the installed version's files were not put back ($1)"
 }
 
 # A value of the program's entry in the list of installed programs; reg writes in the prefix's
@@ -522,42 +557,65 @@ folder_state | cmp -s - "$work/installed" ||
 start_quarn "after the cancelled install"
 exit_quarn "after the cancelled install"
 
+# The installed version's first file is marked, and a file stands in the place of one of its
+# folders.
+file_mark="the version installed before the upgrade"
+echo "$file_mark" >>"$marked_file"
+rm -r "$unwritable_folder"
+: >"$unwritable_folder"
 folder_names >"$work/names"
-echo "upgrading silently when one file cannot be written"
-rm "$unwritable_file"
-mkdir -p "$unwritable_file/in the way"
+
+echo "upgrading silently when a folder cannot be written"
 install_silently
 [ "$status" -eq 3 ] || fail "the silent upgrade that could not write ended with code $status, not 3"
-program_kept "the silent upgrade that could not write"
+upgrade_undone "the silent upgrade that could not write"
 
-echo "upgrading when one file cannot be written, and choosing 中止"
+echo "upgrading when a folder cannot be written"
 start_setup
 walk_to_install
-expect_box 1 "$text_cannot_write" start
+expect_box 1 "$text_write_failed" start
 press "$setup_box_title" Return
 walk_wizard
 wait_for_setup
-[ "$status" -eq 3 ] || fail "the upgrade stopped with 中止 ended with code $status, not 3"
-program_kept "the upgrade stopped with 中止"
-start_quarn "after the upgrade stopped with 中止"
-exit_quarn "after the upgrade stopped with 中止"
+[ "$status" -eq 3 ] || fail "the upgrade that could not write ended with code $status, not 3"
+upgrade_undone "the upgrade that could not write"
+start_quarn "after the upgrade that could not write"
+exit_quarn "after the upgrade that could not write"
 
-echo "ending an upgrade in the middle of its copy, and repairing it"
-start_setup
+echo "upgrading onto a full disk"
+folder_state >"$work/installed"
+start_setup_on_full_disk
 walk_to_install
-expect_box 1 "$text_cannot_write" start
+expect_box 1 "$text_disk_full" start
+press "$setup_box_title" Return
+walk_wizard
+wait_for_setup
+[ "$status" -eq 3 ] || fail "the upgrade onto a full disk ended with code $status, not 3"
+folder_state | cmp -s - "$work/installed" || fail "the upgrade onto a full disk changed the folder"
+upgrade_undone "the upgrade onto a full disk"
+start_quarn "after the upgrade onto a full disk"
+exit_quarn "after the upgrade onto a full disk"
+
+echo "ending an upgrade in the middle of its copy, and finishing it"
+start_setup_on_full_disk
+walk_to_install
+expect_box 1 "$text_disk_full" start
 # Every program of the prefix ends at once, the installer in the middle of its copy.
 bounded wineserver -k || fail "the wine server did not end the prefix's programs"
 wait "$setup_pid" || true
 setup_pid=""
-program_kept "the upgrade ended in the middle of its copy"
-rm -r "$unwritable_file"
+[ -d "$staged_folder" ] || fail "the installer was not ended in the middle of its copy"
+folder_state | grep -v '^~upgrade-new' | cmp -s - "$work/installed" ||
+  fail "the upgrade ended in the middle of its copy changed the installed files"
+program_registered "the upgrade ended in the middle of its copy"
+rm "$unwritable_folder"
 install_silently
-[ "$status" -eq 0 ] || fail "the repairing run ended with code $status"
-[ ! -e "$default_folder" ] || fail "the repairing run went into $default_folder"
-[ -f "$unwritable_file" ] || fail "the repairing run did not write back the file it could not"
-folder_names | cmp -s - "$work/names" || fail "the repairing run left other files than installed"
-program_kept "the repaired upgrade"
+[ "$status" -eq 0 ] || fail "the finishing run ended with code $status"
+[ ! -e "$default_folder" ] || fail "the finishing run went into $default_folder"
+[ -f "$unwritable_folder/gcc.txt" ] || fail "the finishing run did not write the folder it could not"
+[ "$(tail -n 1 "$marked_file")" != "$file_mark" ] || fail "the finishing run left the old files"
+folder_names | cmp -s - "$work/names" || fail "the finishing run left other files than installed"
+program_kept "the finished upgrade"
 
 echo "starting the program while the uninstaller's first page is open"
 uninstall_batch interactive
