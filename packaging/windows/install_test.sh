@@ -170,12 +170,37 @@ windows_version() {
   wait_for_wine
 }
 
-# start_setup [PROGRAM ARGUMENT...]: starts the installer (or PROGRAM) in the background with
-# wine tracing the text of each message box it shows into $work/boxes.log.
+# start_traced COMMAND...: starts COMMAND, which runs a program under wine, in the background
+# with wine tracing the text of each message box it shows into $work/boxes.log.
+start_traced() {
+  WINEDEBUG=-all,trace+msgbox "$@" >"$work/boxes.log" 2>&1 &
+  setup_pid=$!
+}
+
+# start_setup [PROGRAM ARGUMENT...]: starts the installer (or PROGRAM), traced.
 start_setup() {
   [ $# -gt 0 ] || set -- "$installer"
-  WINEDEBUG=-all,trace+msgbox bounded wine "$@" >"$work/boxes.log" 2>&1 &
-  setup_pid=$!
+  start_traced bounded wine "$@"
+}
+
+# on_full_disk COMMAND...: runs COMMAND, bounded, as on a disk without room: every file it
+# writes is limited to 1 MiB, below the size of Qt's DLLs, and SIGXFSZ, which would end it at the
+# first write beyond, is ignored, so that the write fails instead. The wine server, which writes
+# the registry, must run already (start_unlimited_wine_server), without the limit.
+on_full_disk() {
+  (trap '' XFSZ && exec timeout 300 prlimit --fsize=1048576 "$@")
+}
+
+# Starts the prefix's wine server once every program has ended, for on_full_disk's programs.
+start_unlimited_wine_server() {
+  wait_for_wine
+  bounded wineserver -p5 || fail "the wine server did not start"
+}
+
+# The installer started as start_setup starts it, on a disk without room.
+start_setup_on_full_disk() {
+  start_unlimited_wine_server
+  start_traced on_full_disk wine "$installer"
 }
 
 # boxes_with_text TEXT [start]: the number of message boxes shown so far with the given text,
@@ -199,18 +224,6 @@ expect_box() {
     cat "$work/boxes.log" >&2
     fail "no box saying '$2' (the boxes shown are traced above)"
   }
-}
-
-# The installer started as start_setup starts it, on a disk without room: every file it writes
-# is limited to 1 MiB, below the size of Qt's DLLs, and SIGXFSZ, which would end it at the first
-# write beyond, is ignored, so that the write fails instead. The wine server, which writes the
-# registry, is started first, without the limit.
-start_setup_on_full_disk() {
-  wait_for_wine
-  bounded wineserver -p5 || fail "the wine server did not start"
-  (trap '' XFSZ && WINEDEBUG=-all,trace+msgbox exec timeout 300 prlimit --fsize=1048576 \
-    wine "$installer") >"$work/boxes.log" 2>&1 &
-  setup_pid=$!
 }
 
 # Waits up to 60 s for the installer to end and sets status to its exit code.
@@ -291,12 +304,18 @@ uninstall_quietly() {
   rm "$WINEPREFIX/drive_c/uninstall.bat"
 }
 
+# click_in_window TITLE X Y: clicks at X, Y in the window of that title, found afresh.
+click_in_window() {
+  click_in_window_id="$(shown_window "$1")" &&
+    window_step mousemove --window "$click_in_window_id" "$2" "$3" click 1
+}
+
 # Raises the window of that title, found afresh, and clicks inside it away from its controls:
 # wine gives a window the keyboard on a click once another program's window has been shown over
 # it.
 click_window() {
   click_window_id="$(shown_window "$1")" && window_step windowraise "$click_window_id" &&
-    window_step mousemove --window "$click_window_id" 300 200 click 1
+    click_in_window "$1" 300 200
 }
 
 # The names of every file and folder of the installed program, but for what fills the folder
@@ -401,10 +420,9 @@ exit_quarn() {
   }
 }
 
-# A click on the menu 文件 of the main window, found afresh.
+# A click on the menu 文件 of the main window.
 click_file_menu() {
-  click_file_menu_id="$(shown_window Quarn)" &&
-    window_step mousemove --window "$click_file_menu_id" 15 10 click 1
+  click_in_window Quarn 15 10
 }
 
 # Opens 文件 with a click and types 退出's x; true once the confirmation is shown. Wine hands the
@@ -442,14 +460,10 @@ mkdir "$(dirname "$folder")"
 prefix_state >"$work/before"
 
 echo "installing silently onto a disk without room"
-# The wine server, which writes the registry, is started first, without the limit; SIGXFSZ,
-# which would end the installer at its first write beyond it, is ignored, so that the write
-# fails instead, as on a full disk.
-bounded wineserver -p5 || fail "the wine server did not start"
+start_unlimited_wine_server
 status=0
-(cd "$(dirname "$installer")" && trap '' XFSZ &&
-  bounded prlimit --fsize=1048576 wine cmd /c "$(basename "$installer") /S /D=$folder_windows") ||
-  status=$?
+(cd "$(dirname "$installer")" &&
+  on_full_disk wine cmd /c "$(basename "$installer") /S /D=$folder_windows") || status=$?
 wait_for_wine
 [ "$status" -eq 3 ] || fail "the silent install onto a full disk ended with code $status, not 3"
 prefix_state | diff "$work/before" - >&2 ||
