@@ -7,12 +7,12 @@
 #include <string_view>
 
 #include "controls/enum_table.h"
-#include "ui/twips.h"
+#include "controls/twips.h"
 
 namespace quarn::about_window {
 
 // The client area, placed on the screen: its top-left corner and its size.
-inline constexpr TwipsRect kClientArea { 2340, 1935, 5730, 3555 };
+inline constexpr controls::TwipsRect kClientArea { 2340, 1935, 5730, 3555 };
 
 enum class ControlKind { CommandButton, PictureBox, Label };
 
@@ -27,7 +27,7 @@ struct ControlRow
     Control control;
     std::string_view name;
     ControlKind kind;
-    TwipsRect rect;
+    controls::TwipsRect rect;
     // The text as laid out, UTF-8; nullptr for the description, which ends with the contact
     // details and is therefore put together when the window is built.
     const char *text;

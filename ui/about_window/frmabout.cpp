@@ -3,6 +3,7 @@
 #include "ui/about_window/about_layout.h"
 #include "ui/about_window/about_texts.h"
 #include "ui/about_window/desktop_hints.h"
+#include "ui/pixel_rect.h"
 #include "ui/qt_text.h"
 #include "ui/window_font.h"
 
@@ -92,8 +93,8 @@ void MakeStroke(const RuleStroke &stroke, QWidget *window)
 {
     auto *line = new QWidget(window);
     line->setObjectName(quarn::FromUtf8(stroke.name));
-    line->setGeometry(Pixels(stroke.fromX), Pixels(stroke.y),
-        Pixels(stroke.toX) - Pixels(stroke.fromX), stroke.thickness);
+    line->setGeometry(controls::Pixels(stroke.fromX), controls::Pixels(stroke.y),
+        controls::Pixels(stroke.toX) - controls::Pixels(stroke.fromX), stroke.thickness);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, QColor::fromRgb(stroke.rgb));
     line->setPalette(palette);

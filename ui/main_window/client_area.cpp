@@ -10,7 +10,7 @@ ClientArea::ClientArea(QWidget *parent)
     : QWidget(parent)
 {
     setAutoFillBackground(true);
-    PaintBackground(this, ColourRole::ButtonFace);
+    PaintBackground(this, controls::ColourRole::ButtonFace);
 }
 
 void ClientArea::changeEvent(QEvent *event)

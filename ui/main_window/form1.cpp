@@ -11,10 +11,10 @@
 
 #include "commands/calculate.h"
 #include "commands/message_texts.h"
+#include "controls/control_table.h"
 #include "ui/about_window/frmabout.h"
 #include "ui/contact_details.h"
 #include "ui/main_window/client_area.h"
-#include "ui/main_window/control_table.h"
 #include "ui/main_window/install_input_rules.h"
 #include "ui/main_window/screen_reader_names.h"
 #include "ui/main_window/sheet_box.h"
@@ -34,8 +34,8 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     , ownedMessages_(messages ? nullptr : std::make_unique<MessageBoxService>())
     , messages_(messages ? *messages : *ownedMessages_)
 {
-    setObjectName(FromUtf8(kWindowName));
-    setWindowTitle(FromUtf8(kWindowCaption));
+    setObjectName(FromUtf8(controls::kWindowName));
+    setWindowTitle(FromUtf8(controls::kWindowCaption));
 
     // Controls sit at fixed places on the client area: resizing the window moves nothing.
     // The font first, so that every control is built in it.
@@ -54,8 +54,9 @@ Form1::Form1(QWidget *parent, MessageService *messages)
 
     // The window's layout gives the menu bar its height for the window's width, which the Windows
     // styles make a pixel more than the bar's size hint; the client area keeps its height.
-    const int width = Pixels(kClientArea.width);
-    resize(width, Pixels(kClientArea.height) + menuBar()->heightForWidth(width));
+    const int width = controls::Pixels(controls::kClientArea.width);
+    resize(
+        width, controls::Pixels(controls::kClientArea.height) + menuBar()->heightForWidth(width));
     widgets_.control(controls::Field::Texthengz)->setFocus();
     InstallInputRules(widgets_, *port_);
 }
@@ -77,17 +78,18 @@ QString Form1::sheetText() const
 void Form1::load()
 {
     for (const controls::CaptionRow &row : controls::kCaptions) {
-        if (std::ranges::find(kTextBoxLookCaptions, row.caption) != std::end(kTextBoxLookCaptions))
+        if (std::ranges::find(controls::kTextBoxLookCaptions, row.caption)
+            != std::end(controls::kTextBoxLookCaptions))
             continue;
         auto *caption = control<QLineEdit>(row.caption);
         caption->setFrame(false);
-        PaintBackground(caption, ColourRole::ButtonFace);
+        PaintBackground(caption, controls::ColourRole::ButtonFace);
     }
 }
 
 void Form1::connectCommands()
 {
-    for (const CommandRow &row : kCommands) {
+    for (const controls::CommandRow &row : controls::kCommands) {
         const auto runCommand = [this, command = row.command] { run(command); };
         if (row.button)
             connect(
@@ -97,22 +99,22 @@ void Form1::connectCommands()
     }
 }
 
-void Form1::run(Command command)
+void Form1::run(controls::Command command)
 {
     switch (command) {
-    case Command::Calculate:
+    case controls::Command::Calculate:
         commands::Calculate(*port_);
         return;
-    case Command::Clear:
+    case controls::Command::Clear:
         commands::Clear(*port_);
         return;
-    case Command::Exit:
+    case controls::Command::Exit:
         exitWithConfirmation();
         return;
-    case Command::About:
+    case controls::Command::About:
         showAbout();
         return;
-    case Command::Author:
+    case controls::Command::Author:
         port_->showMessage(kAuthorMessage, commands::kAuthorTitle, commands::MessageButtons::Ok);
         return;
     }

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "ui/main_window/command_table.h"
+#include "controls/command_table.h"
 #include "ui/main_window/window_widgets.h"
 
 namespace quarn {
@@ -29,9 +29,9 @@ public:
 
     // A control as built, for example control<QLineEdit>(Field::Texthengz); nullptr when it is
     // not of that kind.
-    template <class T> T *control(ControlId id) const { return widgets_.control<T>(id); }
+    template <class T> T *control(controls::ControlId id) const { return widgets_.control<T>(id); }
     // The action of a menu title or item.
-    QAction *action(MenuItem item) const { return widgets_.action(item); }
+    QAction *action(controls::MenuItem item) const { return widgets_.action(item); }
 
     // The service that shows the window's message boxes.
     quarn::MessageService &messages() const { return messages_; }
@@ -46,7 +46,7 @@ private:
     void load();
     void connectCommands();
     // Runs a command of the buttons and the menu.
-    void run(Command command);
+    void run(controls::Command command);
     void exitWithConfirmation();
     void showAbout();
 

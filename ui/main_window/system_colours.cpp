@@ -12,14 +12,14 @@ namespace {
 
 constexpr char kRoleProperty[] = "colourRole";
 
-QPalette::ColorRole SystemColour(ColourRole role)
+QPalette::ColorRole SystemColour(controls::ColourRole role)
 {
     switch (role) {
-    case ColourRole::ButtonFace:
+    case controls::ColourRole::ButtonFace:
         return QPalette::Button;
-    case ColourRole::HighlightText:
+    case controls::ColourRole::HighlightText:
         return QPalette::HighlightedText;
-    case ColourRole::Window:
+    case controls::ColourRole::Window:
         break;
     }
     return QPalette::Base;
@@ -37,7 +37,7 @@ QPalette::ColorRole BackgroundOf(const QWidget *control)
 
 } // namespace
 
-void PaintBackground(QWidget *control, ColourRole role)
+void PaintBackground(QWidget *control, controls::ColourRole role)
 {
     control->setProperty(kRoleProperty, static_cast<int>(role));
     QPalette palette = control->palette();
@@ -52,7 +52,7 @@ void RepaintSystemColours(QWidget *root)
     for (QWidget *control : controls) {
         const QVariant role = control->property(kRoleProperty);
         if (role.isValid())
-            PaintBackground(control, static_cast<ColourRole>(role.toInt()));
+            PaintBackground(control, static_cast<controls::ColourRole>(role.toInt()));
     }
 }
 

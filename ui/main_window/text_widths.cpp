@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "ui/main_window/control_table.h"
+#include "controls/control_table.h"
 #include "ui/qt_text.h"
 
 namespace quarn::main_window {
@@ -69,8 +69,8 @@ int TextRoom(const QWidget &box)
 
 void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets)
 {
-    for (const ControlRow &row : Controls()) {
-        if (row.kind != ControlKind::TextBox)
+    for (const controls::ControlRow &row : controls::Controls()) {
+        if (row.kind != controls::ControlKind::TextBox)
             continue;
         QStringList texts { FromUtf8(row.firstText) };
         if (row.readOnly)

@@ -14,14 +14,15 @@
 #include <limits>
 #include <utility>
 
-#include "ui/main_window/control_table.h"
+#include "controls/control_table.h"
+#include "controls/menu_table.h"
+#include "controls/tab_order.h"
 #include "ui/main_window/drop_down_list.h"
 #include "ui/main_window/drop_down_menu.h"
 #include "ui/main_window/frame_box.h"
-#include "ui/main_window/menu_table.h"
 #include "ui/main_window/sheet_box.h"
 #include "ui/main_window/system_colours.h"
-#include "ui/main_window/tab_order.h"
+#include "ui/pixel_rect.h"
 #include "ui/qt_text.h"
 
 namespace quarn::main_window {
@@ -34,7 +35,7 @@ void KeepTextsWhole(QLineEdit *box)
     box->setMaxLength(std::numeric_limits<int>::max());
 }
 
-QWidget *MakeTextBox(const ControlRow &row, QWidget *parent)
+QWidget *MakeTextBox(const controls::ControlRow &row, QWidget *parent)
 {
     // The text comes after the length limit: a box lays its text out anew each time either
     // changes, and a text laid out while the box is still empty costs nothing.
@@ -47,7 +48,7 @@ QWidget *MakeTextBox(const ControlRow &row, QWidget *parent)
     return box;
 }
 
-QWidget *MakeSheetBox(const ControlRow &row, QWidget *parent)
+QWidget *MakeSheetBox(const controls::ControlRow &row, QWidget *parent)
 {
     auto *box = new SheetBox(parent);
     box->setSheetText(FromUtf8(row.firstText));
@@ -57,7 +58,7 @@ QWidget *MakeSheetBox(const ControlRow &row, QWidget *parent)
 // The list's edit field is handed to it ready-made rather than made by setEditable: the list then
 // builds its drop-down only when it is first opened, and, since the field already has a completer
 // (the placeholder, taken off again at once), builds no default completer of its own either.
-QWidget *MakeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
+QWidget *MakeComboBox(const controls::ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     auto *list = new DropDownList(parent);
     // An inserting list would add what Enter confirms; the entries never change.
@@ -77,12 +78,12 @@ QWidget *MakeComboBox(const ControlRow &row, QWidget *parent, QCompleter &placeh
     return list;
 }
 
-QWidget *MakeFrame(const ControlRow &row, QWidget *parent)
+QWidget *MakeFrame(const controls::ControlRow &row, QWidget *parent)
 {
     return new FrameBox(FromUtf8(row.firstText), parent);
 }
 
-QWidget *MakeCommandButton(const ControlRow &row, QWidget *parent)
+QWidget *MakeCommandButton(const controls::ControlRow &row, QWidget *parent)
 {
     auto *button = new QPushButton(FromUtf8(row.firstText), parent);
     // Neither button answers Enter: the window has no default button.
@@ -90,26 +91,27 @@ QWidget *MakeCommandButton(const ControlRow &row, QWidget *parent)
     return button;
 }
 
-QWidget *MakeControl(const ControlRow &row, QWidget *parent, QCompleter &placeholder)
+QWidget *MakeControl(const controls::ControlRow &row, QWidget *parent, QCompleter &placeholder)
 {
     switch (row.kind) {
-    case ControlKind::TextBox:
+    case controls::ControlKind::TextBox:
         return MakeTextBox(row, parent);
-    case ControlKind::SheetBox:
+    case controls::ControlKind::SheetBox:
         return MakeSheetBox(row, parent);
-    case ControlKind::ComboBox:
+    case controls::ControlKind::ComboBox:
         return MakeComboBox(row, parent, placeholder);
-    case ControlKind::Frame:
+    case controls::ControlKind::Frame:
         return MakeFrame(row, parent);
-    case ControlKind::CommandButton:
+    case controls::ControlKind::CommandButton:
         break;
     }
     return MakeCommandButton(row, parent);
 }
 
-bool IsMenuTitle(MenuItem item)
+bool IsMenuTitle(controls::MenuItem item)
 {
-    return std::ranges::any_of(kMenus, [item](const MenuRow &row) { return row.parent == item; });
+    return std::ranges::any_of(
+        controls::kMenus, [item](const controls::MenuRow &row) { return row.parent == item; });
 }
 
 } // namespace
@@ -118,21 +120,21 @@ ControlWidgets BuildControls(QWidget *client)
 {
     ControlWidgets controls {};
     QCompleter placeholder;
-    for (const ControlRow &row : Controls()) {
-        QWidget *parent = row.parent ? controls[IndexOf(*row.parent)] : client;
+    for (const controls::ControlRow &row : controls::Controls()) {
+        QWidget *parent = row.parent ? controls[controls::IndexOf(*row.parent)] : client;
         QWidget *control = MakeControl(row, parent, placeholder);
-        control->setObjectName(FromUtf8(NameOf(row.id)));
+        control->setObjectName(FromUtf8(controls::NameOf(row.id)));
         control->setGeometry(PixelRect(row.rect));
         if (!row.tooltip.empty())
             control->setToolTip(FromUtf8(row.tooltip));
-        if (row.colour != ColourRole::Window)
+        if (row.colour != controls::ColourRole::Window)
             PaintBackground(control, row.colour);
-        controls[IndexOf(row.id)] = control;
+        controls[controls::IndexOf(row.id)] = control;
     }
     // Text2 lies on the beam frame and jss on the sheet frame; both belong to the window and
     // are drawn above the frame under them.
     for (const controls::FrameRow &frame : controls::kFrames)
-        controls[IndexOf(frame.frame)]->lower();
+        controls[controls::IndexOf(frame.frame)]->lower();
     return controls;
 }
 
@@ -152,7 +154,7 @@ QMenuBar *MakeMenuBar(QMainWindow &window)
 MenuActions BuildMenus(QMenuBar *menuBar)
 {
     MenuActions actions {};
-    for (const MenuRow &row : kMenus) {
+    for (const controls::MenuRow &row : controls::kMenus) {
         const QString name = FromUtf8(row.name);
         const QString caption = FromUtf8(row.caption);
         QAction *&action = actions[static_cast<std::size_t>(row.item)];
@@ -175,7 +177,7 @@ MenuActions BuildMenus(QMenuBar *menuBar)
 void ApplyTabOrder(const WindowWidgets &widgets)
 {
     QWidget *previous = nullptr;
-    for (const ControlId id : TabOrder()) {
+    for (const controls::ControlId id : controls::TabOrder()) {
         QWidget *control = widgets.control(id);
         if (control->focusPolicy() == Qt::NoFocus)
             continue;

@@ -8,13 +8,13 @@
 #include <array>
 #include <cstddef>
 
-#include "ui/main_window/control_id.h"
-#include "ui/main_window/menu_table.h"
+#include "controls/control_id.h"
+#include "controls/menu_table.h"
 
 namespace quarn::main_window {
 
-using ControlWidgets = std::array<QWidget *, kControlCount>;
-using MenuActions = std::array<QAction *, kMenuItemCount>;
+using ControlWidgets = std::array<QWidget *, controls::kControlCount>;
+using MenuActions = std::array<QAction *, controls::kMenuItemCount>;
 
 struct WindowWidgets
 {
@@ -22,10 +22,16 @@ struct WindowWidgets
     // A menu title's entry is the action that opens its submenu.
     MenuActions menuItems {};
 
-    QWidget *control(ControlId id) const { return controls[IndexOf(id)]; }
+    QWidget *control(controls::ControlId id) const { return controls[controls::IndexOf(id)]; }
     // The control as the kind of widget it is built as; nullptr when it is not one.
-    template <class T> T *control(ControlId id) const { return qobject_cast<T *>(control(id)); }
-    QAction *action(MenuItem item) const { return menuItems[static_cast<std::size_t>(item)]; }
+    template <class T> T *control(controls::ControlId id) const
+    {
+        return qobject_cast<T *>(control(id));
+    }
+    QAction *action(controls::MenuItem item) const
+    {
+        return menuItems[static_cast<std::size_t>(item)];
+    }
 };
 
 } // namespace quarn::main_window

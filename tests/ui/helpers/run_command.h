@@ -9,26 +9,26 @@
 
 #include <algorithm>
 
-#include "ui/main_window/command_table.h"
+#include "controls/command_table.h"
 #include "ui/main_window/form1.h"
 
 namespace quarn::testing {
 
-using main_window::Command;
+using controls::Command;
 using main_window::Form1;
 
 // With its button or with its menu item.
 enum class Through { Button, MenuItem };
 
-inline const main_window::CommandRow &rowOf(Command command)
+inline const controls::CommandRow &rowOf(Command command)
 {
-    return *std::ranges::find(main_window::kCommands, command, &main_window::CommandRow::command);
+    return *std::ranges::find(controls::kCommands, command, &controls::CommandRow::command);
 }
 
 // A click on the button moves the focus to it first; the menu item leaves the focus where it is.
 inline void runCommand(const Form1 &w, Command command, Through through)
 {
-    const main_window::CommandRow &row = rowOf(command);
+    const controls::CommandRow &row = rowOf(command);
     if (through == Through::Button)
         QTest::mouseClick(w.control<QAbstractButton>(*row.button), Qt::LeftButton);
     else

@@ -1,12 +1,12 @@
-#include "ui/main_window/tab_order.h"
+#include "controls/tab_order.h"
 
-namespace quarn::main_window {
+namespace quarn::controls {
 namespace {
 
-using enum controls::Field;
-using enum controls::Caption;
-using enum controls::Button;
-using enum controls::Frame;
+using enum Field;
+using enum Caption;
+using enum Button;
+using enum Frame;
 
 // The slab inputs come first, then the Calculate button and the slab results, and only then the
 // caption fields; the concentrated load sits between the captions of the two input columns.
@@ -36,4 +36,4 @@ std::span<const ControlId> TabOrder()
     return kTabOrder;
 }
 
-} // namespace quarn::main_window
+} // namespace quarn::controls

@@ -6,10 +6,10 @@
 #include <span>
 #include <string_view>
 
-#include "ui/main_window/control_id.h"
-#include "ui/twips.h"
+#include "controls/control_id.h"
+#include "controls/twips.h"
 
-namespace quarn::main_window {
+namespace quarn::controls {
 
 // The window: its name, its caption and the client area below the menu bar.
 inline constexpr std::string_view kWindowName = "Form1";
@@ -38,7 +38,7 @@ struct ControlRow
     ControlKind kind;
     // Empty for a child of the window; otherwise the frame it lies in, measured from the frame's
     // own top-left corner.
-    std::optional<controls::Frame> parent = std::nullopt;
+    std::optional<Frame> parent = std::nullopt;
     // In twips, each a whole number of pixels (the table checks it when it compiles).
     TwipsRect rect;
     // The text of a box or list, the caption of a frame or button.
@@ -52,10 +52,13 @@ struct ControlRow
 // The caption fields that keep the look of the text boxes they are laid out as, sunken and white,
 // when the window loads and flattens every other one into a label: the slab's "As(mm2)" and the
 // beam's bar set and "As(mm2)".
-inline constexpr controls::Caption kTextBoxLookCaptions[]
-    = { controls::Caption::Text1_23, controls::Caption::Text1_24, controls::Caption::Text1_25 };
+inline constexpr Caption kTextBoxLookCaptions[]
+    = { Caption::Text1_23, Caption::Text1_24, Caption::Text1_25 };
 
 // Every control of the window, frames before the controls they hold.
 std::span<const ControlRow> Controls();
 
-} // namespace quarn::main_window
+// The entries a list offers, in the order it shows them; none for a field that is no list.
+std::span<const std::string_view> EntriesOf(Field list);
+
+} // namespace quarn::controls

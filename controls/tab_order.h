@@ -3,12 +3,12 @@
 
 #include <span>
 
-#include "ui/main_window/control_id.h"
+#include "controls/control_id.h"
 
-namespace quarn::main_window {
+namespace quarn::controls {
 
 // Every control by its tab position, 0 to 57. The two frames hold positions 28 and 30 but never
 // take the focus, so Tab passes over them; after the last control it starts again at the first.
 std::span<const ControlId> TabOrder();
 
-} // namespace quarn::main_window
+} // namespace quarn::controls

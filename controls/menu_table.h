@@ -8,7 +8,7 @@
 
 #include "controls/enum_table.h"
 
-namespace quarn::main_window {
+namespace quarn::controls {
 
 // The titles and items of the menu bar keep their control names, in the order the menu bar and
 // its submenus show them; the names they are laid out under stand in the menu table.
@@ -40,11 +40,11 @@ inline constexpr std::array<MenuRow, kMenuItemCount> kMenus { {
     { MenuItem::mnuad,  "mnuad",  "作者(&ad)",    MenuItem::mnuhlp },
 } };
 // clang-format on
-static_assert(controls::RowsInEnumerationOrder<&MenuRow::item, MenuRow>(kMenus));
+static_assert(RowsInEnumerationOrder<&MenuRow::item, MenuRow>(kMenus));
 
-} // namespace quarn::main_window
-
-template <> struct quarn::controls::TableOf<quarn::main_window::MenuItem>
+template <> struct TableOf<MenuItem>
 {
-    static constexpr const auto &kRows = main_window::kMenus;
+    static constexpr const auto &kRows = kMenus;
 };
+
+} // namespace quarn::controls

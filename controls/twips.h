@@ -1,9 +1,7 @@
 // Places and sizes of both windows are laid out in twips (1/1440 inch).
 #pragma once
 
-#include <QRect>
-
-namespace quarn {
+namespace quarn::controls {
 
 // Fifteen twips make one device-independent pixel at 96 dots per inch; Qt scales pixels for the
 // screen itself.
@@ -25,9 +23,4 @@ constexpr int Pixels(int twips)
     return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel;
 }
 
-inline QRect PixelRect(const TwipsRect &r)
-{
-    return QRect(Pixels(r.left), Pixels(r.top), Pixels(r.width), Pixels(r.height));
-}
-
-} // namespace quarn
+} // namespace quarn::controls

@@ -12,27 +12,25 @@
 #include "controls/window_controls.h"
 #include "controls/window_fields.h"
 
-namespace quarn::main_window {
+namespace quarn::controls {
 
-using ControlId
-    = std::variant<controls::Field, controls::Caption, controls::Button, controls::Frame>;
+using ControlId = std::variant<Field, Caption, Button, Frame>;
 
-inline constexpr std::size_t kControlCount = controls::kFieldCount + controls::kCaptionCount
-    + controls::kButtons.size() + controls::kFrames.size();
+inline constexpr std::size_t kControlCount
+    = kFieldCount + kCaptionCount + kButtons.size() + kFrames.size();
 
 // The name the control is laid out under.
 constexpr std::string_view NameOf(ControlId id)
 {
-    return std::visit([](auto which) { return controls::NameOf(which); }, id);
+    return std::visit([](auto which) { return NameOf(which); }, id);
 }
 
 // The control's place among all kControlCount: the fields first, then the caption fields, the
 // buttons and the frames.
 constexpr std::size_t IndexOf(ControlId id)
 {
-    constexpr std::size_t kStarts[]
-        = { 0, controls::kFieldCount, controls::kFieldCount + controls::kCaptionCount,
-              controls::kFieldCount + controls::kCaptionCount + controls::kButtons.size() };
+    constexpr std::size_t kStarts[] = { 0, kFieldCount, kFieldCount + kCaptionCount,
+        kFieldCount + kCaptionCount + kButtons.size() };
     return kStarts[id.index()]
         + std::visit([](auto which) { return static_cast<std::size_t>(which); }, id);
 }
@@ -47,4 +45,4 @@ template <class Rows, class Id> constexpr bool NamesEveryControlOnce(const Rows 
     return std::ranges::all_of(seen, [](int times) { return times == 1; });
 }
 
-} // namespace quarn::main_window
+} // namespace quarn::controls
