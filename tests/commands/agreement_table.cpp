@@ -14,6 +14,7 @@
 #include "commands/message_texts.h"
 #include "commands/provided_steel.h"
 #include "commands/thickness_from_length.h"
+#include "controls/control_table.h"
 #include "engine/beam_design.h"
 #include "engine/slab_design.h"
 #include "engine/thickness_rule.h"
@@ -236,10 +237,8 @@ void AddBeam(std::vector<AgreementRecord> &records, const std::string &name,
 
 void AddSlabCases(std::vector<AgreementRecord> &records)
 {
-    constexpr std::string_view concretes[] = { "C20", "C25", "C30", "C35" };
-    constexpr std::string_view steels[] = { "HPB235", "HRB335", "HRB400" };
-    for (const auto concrete : concretes)
-        for (const auto steel : steels) {
+    for (const auto concrete : controls::EntriesOf(Field::Combo1))
+        for (const auto steel : controls::EntriesOf(Field::Combo2)) {
             const std::string pair = std::string(concrete) + "-" + std::string(steel);
             AddCalculation(
                 records, "slab.grades." + pair, { .concrete = concrete, .steel = steel });
@@ -362,8 +361,7 @@ void AddBeamCases(std::vector<AgreementRecord> &records)
     constexpr std::string_view covers[] = { "20", "25", "30", "35" };
     for (const auto cover : covers)
         AddBeam(records, "beam.cover." + std::string(cover), "C20", { .cover = cover });
-    constexpr std::string_view concretes[] = { "C20", "C25", "C30", "C35" };
-    for (const auto concrete : concretes)
+    for (const auto concrete : controls::EntriesOf(Field::Combo1))
         AddBeam(records, "beam.concrete." + std::string(concrete), concrete,
             { .height = "250", .span = "3" });
 }
@@ -410,19 +408,15 @@ void AddProvidedBeam(std::vector<AgreementRecord> &records, std::string_view n, 
 
 void AddProvidedCases(std::vector<AgreementRecord> &records)
 {
-    constexpr std::string_view slabDiameters[] = { "06", "08", "10", "12", "14", "16", "18" };
-    constexpr std::string_view slabSpacings[] = { "100", "120", "150", "180", "200" };
-    for (const auto d : slabDiameters)
-        for (const auto s : slabSpacings)
+    for (const auto d : controls::EntriesOf(Field::Combo7))
+        for (const auto s : controls::EntriesOf(Field::Combo6))
             AddProvidedSlab(records, d, s, "150");
     AddProvidedSlab(records, "6", "100", "150");
     AddProvidedSlab(records, "6", "100", "120");
     AddProvidedSlab(records, "8", "175", "150");
 
-    constexpr std::string_view beamCounts[] = { "02", "03", "04", "05", "06" };
-    constexpr std::string_view beamDiameters[] = { "12", "14", "16", "18", "20", "22", "25" };
-    for (const auto n : beamCounts)
-        for (const auto d : beamDiameters)
+    for (const auto n : controls::EntriesOf(Field::Combo8))
+        for (const auto d : controls::EntriesOf(Field::Combo5))
             AddProvidedBeam(records, n, d);
     // Typed counts round half to even; a cover deeper than the beam gives a negative ratio.
     AddProvidedBeam(records, "2.5", "12");
