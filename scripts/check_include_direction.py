@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a C++ file of the tree includes a file of a layer above its own.
+"""Fails when a C++ file of the tree includes a file of a layer above its own, or a header of Qt
+in a layer before the line "[qt]" of the layer order.
 
 The layers and their order are those of scripts/layer_order.txt. Every quoted #include of every
 .h and .cpp file is read, header-only files included, since a header of a higher layer reached
@@ -16,21 +17,32 @@ import re
 import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# Qt's headers: its classes (<QWidget>), its modules' folders (<QtCore/qglobal.h>) and its
+# lower-case headers (<qglobal.h>); no standard header starts with a q.
+QT_INCLUDE = re.compile(r'^\s*#\s*include\s*<(Q[A-Za-z]|q[a-z0-9_]*\.h>)')
+QT_MARK = "[qt]"
 SKIPPED_FOLDERS = {".git", ".cache"}
 
 
 def read_layers(order_file):
-    """Each folder of the layer order with the rank of its layer, lowest first."""
+    """Each folder of the layer order with the rank of its layer, lowest first, and the rank of
+    the first layer that may include Qt."""
     ranks = {}
     rank = 0
+    first_with_qt = None
     for line in order_file.read_text(encoding="utf-8").splitlines():
         line = line.split("#", 1)[0].strip()
         if not line:
             continue
+        if line == QT_MARK:
+            first_with_qt = rank
+            continue
         for folder in line.split():
             ranks[folder] = rank
         rank += 1
-    return ranks
+    if first_with_qt is None:
+        sys.exit(f"{order_file}: no line {QT_MARK}")
+    return ranks, first_with_qt
 
 
 def layer_of(path, ranks):
@@ -64,7 +76,7 @@ def included_path(root, including, name):
 
 def main():
     root = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else pathlib.Path(__file__).parent.parent)
-    ranks = read_layers(root / "scripts" / "layer_order.txt")
+    ranks, first_with_qt = read_layers(root / "scripts" / "layer_order.txt")
     faults = []
     for source in source_files(root):
         own = layer_of(source, ranks)
@@ -73,6 +85,12 @@ def main():
             continue
         lines = (root / source).read_text(encoding="utf-8").splitlines()
         for number, line in enumerate(lines, start=1):
+            if ranks[own] < first_with_qt and QT_INCLUDE.match(line):
+                faults.append(
+                    f"{source}:{number}: includes a header of Qt in the layer {own}, "
+                    f"which is standard C++ only"
+                )
+                continue
             match = INCLUDE.match(line)
             if not match:
                 continue
