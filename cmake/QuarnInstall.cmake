@@ -68,11 +68,8 @@ the opening that carries it, by the Chinese concrete design rules: load\n\
 combinations, root moment and shear, required steel area and reinforcement\n\
 ratios, and a step-by-step calculation sheet. The program speaks Simplified\n\
 Chinese.")
-if(DEFINED QUARN_AUTHOR_NAME AND DEFINED QUARN_AUTHOR_EMAIL)
-  set(CPACK_PACKAGE_CONTACT "${QUARN_AUTHOR_NAME} <${QUARN_AUTHOR_EMAIL}>")
-else()
-  set(CPACK_PACKAGE_CONTACT "Quarn <quarn@example.com>")
-endif()
+# The maintainer is the author of the contact details (ui/contact_details.cmake).
+set(CPACK_PACKAGE_CONTACT "${QUARN_AUTHOR_NAME} <${QUARN_AUTHOR_EMAIL}>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

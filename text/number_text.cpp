@@ -24,7 +24,6 @@ struct NumberSpan
     std::string_view digits; // sign (only "-"), mantissa and exponent, as from_chars reads them
     bool negative = false;
     std::string_view mantissa; // the digits and the point, without sign or exponent
-    long long exponent = 0; // the exponent as written, saturated
     long long magnitude = 0; // decimal exponent of the first significant digit, saturated
     bool allZero = true;
 };
@@ -101,7 +100,6 @@ bool Scan(std::string_view text, NumberSpan &span)
 
     span.digits = body.substr(numberStart);
     span.mantissa = body.substr(mantissaStart, mantissaEnd - mantissaStart);
-    span.exponent = exponent;
     span.allZero = !seenSignificant;
     span.magnitude = (integerDigits > 0 ? integerDigits - 1 : -leadingFractionZeros - 1) + exponent;
     return true;
