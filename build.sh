@@ -5,8 +5,8 @@
 #                     .clang-format says and includes no file of a layer above its own, build
 #                     in Release, check the names of .clang-tidy's rule and run every test, then build
 #                     and run them once more under AddressSanitizer and UBSan (build-asan)
-#   ./build.sh cross  install what is missing, cross-build the engine tests for aarch64 Linux and
-#                     Windows and run them under qemu and wine
+#   ./build.sh cross  install what is missing, cross-build every layer below the windows with its
+#                     tests for aarch64 Linux and Windows and run the tests under qemu and wine
 #   ./build.sh windows  install what is missing, build Qt for 64-bit Windows once per machine (in
 #                     a cache folder), build Quarn for Windows in build-windows, run every test
 #                     under wine, make the installer and the portable zip and test the installer
@@ -136,8 +136,8 @@ cmd_run() {
   exec ./build/app/quarn
 }
 
-# Every C++ file of the tree (build folders left out) laid out as .clang-format says: one that is
-# not stops the run before anything is built, with the file and the line. Another version of
+# Every C++ file of the tree (build folders left out) laid out as .clang-format says: any that is
+# not stops the run before anything is built, each file and line of them listed. Another version of
 # clang-format lays some lines out differently, so only Debian 12's, 14, is taken.
 check_format() {
   local version files
@@ -177,8 +177,9 @@ cmd_test() {
     ctest --output-on-failure -j "$jobs")
 }
 
-# Builds the engine and its tests for aarch64 Linux and for Windows, and runs the tests under qemu
-# and wine: the results must read the same as on x86-64 Linux.
+# Builds every layer below the windows (number texts, engine, calculation sheet, control model,
+# commands) and their tests for aarch64 Linux and for Windows, and runs the tests under qemu and
+# wine: the results must read the same as on x86-64 Linux.
 cmd_cross() {
   ensure_packages "${cross_packages[@]}"
   local target
