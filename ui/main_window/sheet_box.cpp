@@ -1,11 +1,15 @@
 #include "ui/main_window/sheet_box.h"
 
+#include <QLatin1String>
 #include <QMimeData>
+
+#include "calculation_sheet/calculation_sheet.h"
 
 namespace quarn::main_window {
 namespace {
 
-const QString kCrlf = QStringLiteral("\r\n");
+// The line end of the sheet as the calculation sheet writes it.
+constexpr QLatin1String kSheetLineEnd { kCrlf.data(), static_cast<qsizetype>(kCrlf.size()) };
 
 } // namespace
 
@@ -30,7 +34,7 @@ void SheetBox::setSheetText(const QString &sheet)
 {
     sheet_ = sheet;
     QString shown = sheet;
-    shown.replace(kCrlf, QStringLiteral("\n"));
+    shown.replace(kSheetLineEnd, QStringLiteral("\n"));
     setPlainText(shown);
 }
 
@@ -38,7 +42,7 @@ QMimeData *SheetBox::createMimeDataFromSelection() const
 {
     // A selection across lines reads back with paragraph separators; each stands for one CRLF.
     QString text = textCursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, kCrlf);
+    text.replace(QChar::ParagraphSeparator, kSheetLineEnd);
     auto *data = new QMimeData;
     data->setText(text);
     return data;
