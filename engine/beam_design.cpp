@@ -29,10 +29,9 @@ DesignResult<BeamActions> ComputeBeamActions(const BeamInputs &in)
     // The slab's shear is already a design load and enters unfactored.
     out.qb = static_cast<float>(double(in.Pa) * kLoadFactor + in.vl + double(out.gb) * kLoadFactor);
     out.Mb = static_cast<float>(kMomentFactor * out.qb * in.L0 * in.L0);
-    for (const auto &[value, quantity] :
-        { std::pair { out.gb, "梁自重" }, { out.qb, "梁上均布荷载" }, { out.Mb, "跨中弯矩" } })
-        if (auto error = CheckStored(value, quantity))
-            return *error;
+    if (auto error
+        = CheckStored({ { out.gb, "梁自重" }, { out.qb, "梁上均布荷载" }, { out.Mb, "跨中弯矩" } }))
+        return *error;
     return out;
 }
 

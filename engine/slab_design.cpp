@@ -9,20 +9,21 @@
 namespace quarn {
 namespace {
 
+// The load factors of the two combinations, on the characteristic loads (kN/m²): 1.2 dead +
+// 1.4 live, and 1.35 dead + 0.7 × 1.4 live.
+constexpr double kDeadFactorFirst = 1.2;
+constexpr double kLiveFactorFirst = 1.4;
+constexpr double kDeadFactorSecond = 1.35;
 // 0.7 × 1.4 as the double product (0.97999999999999987), not the double nearest 0.98.
 constexpr double kLiveFactorSecond = 0.7 * 1.4;
+// q l² / 2 of the cantilever under its line load.
+constexpr double kMomentFactor = 0.5;
 // The slab is designed as a strip one metre wide.
-constexpr float kStripWidth = 1000.0f;
-// Floor of the minimum ratio, in per cent.
-constexpr float kRhoFloor = 0.2f;
-
-std::optional<DesignError> FirstError(std::initializer_list<std::optional<DesignError>> checks)
-{
-    for (const auto &check : checks)
-        if (check)
-            return check;
-    return std::nullopt;
-}
+constexpr float kStripWidth = 1000.0f; // mm
+// Floor of the minimum ratio.
+constexpr float kRhoFloor = 0.2f; // %
+// Depth from the top of the cover to the bars' centre line for the actual ratio.
+constexpr double kRatioBarOffset = 5; // mm
 
 } // namespace
 
@@ -34,14 +35,15 @@ float(max)(float a, float b)
 DesignResult<SlabActions> ComputeSlabActions(const SlabInputs &in)
 {
     SlabActions out;
-    out.q1 = static_cast<float>(double(in.g) * 1.2 + double(in.q) * 1.4);
-    out.q2 = static_cast<float>(double(in.q) * kLiveFactorSecond + double(in.g) * 1.35);
+    out.q1 = static_cast<float>(double(in.g) * kDeadFactorFirst + double(in.q) * kLiveFactorFirst);
+    out.q2
+        = static_cast<float>(double(in.q) * kLiveFactorSecond + double(in.g) * kDeadFactorSecond);
     out.qd = (max)(out.q1, out.q2);
     out.M = static_cast<float>(
-        std::pow(double(in.L), 2) * (double(out.qd) * 0.5) + double(in.P) * in.L);
+        std::pow(double(in.L), 2) * (double(out.qd) * kMomentFactor) + double(in.P) * in.L);
     out.V = static_cast<float>(double(out.qd) * in.L + in.P);
-    if (auto error = FirstError({ CheckStored(out.q1, "组合一q1"), CheckStored(out.q2, "组合二q2"),
-            CheckStored(out.M, "弯矩M"), CheckStored(out.V, "剪力V") }))
+    if (auto error = CheckStored({ { out.q1, "组合一q1" }, { out.q2, "组合二q2" },
+            { out.M, "弯矩M" }, { out.V, "剪力V" } }))
         return *error;
     return out;
 }
@@ -78,7 +80,7 @@ DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions
     }
 
     // The actual ratio takes its effective depth 5 mm below the cover, not the 15 mm of ass1.
-    const double section = (double(in.h) - in.c - 5) * 1000;
+    const double section = (double(in.h) - in.c - kRatioBarOffset) * kStripWidth;
     if (section == 0)
         return DesignError {
             "雨篷板：h-保护层厚度-5为零，无法计算实际配筋率。请检查板厚和保护层厚度。"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,22 @@ std::optional<DesignError> CheckStored(Number value, std::string_view quantity)
     if (std::isfinite(value))
         return std::nullopt;
     return DesignError { "计算结果" + std::string(quantity) + "超出数值范围，请检查输入的数据。" };
+}
+
+// A stored value of a step and the name the engineer knows it by.
+struct StoredQuantity
+{
+    float value;
+    std::string_view quantity;
+};
+
+// The values a step stores, checked in the order given: the first that does not fit stops it.
+inline std::optional<DesignError> CheckStored(std::initializer_list<StoredQuantity> values)
+{
+    for (const auto &[value, quantity] : values)
+        if (auto error = CheckStored(value, quantity))
+            return error;
+    return std::nullopt;
 }
 
 } // namespace quarn
