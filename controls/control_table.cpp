@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "engine/grades.h"
+#include "engine/slab_design.h"
 
 namespace quarn::controls {
 namespace {
@@ -136,7 +137,7 @@ constexpr ControlRow kControls[] = {
     CaptionControl(Text1_10, kWindow,    { 6840, 1440, 1335, 270 }),
     Row(Field::Textas, { .rect = { 8400, 1440, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     CaptionControl(Text1_11, kWindow,    { 6840, 1920, 1335, 270 }),
-    Row(Field::Textro, { .rect = { 8400, 1920, 1215, 270 }, .readOnly = true, .colour = ButtonFace, .tooltip = "45ft/fy" }),
+    Row(Field::Textro, { .rect = { 8400, 1920, 1215, 270 }, .readOnly = true, .colour = ButtonFace, .tooltip = kRhoMinNoteRatio }),
     CaptionControl(Text1_23, kWindow,    { 6840, 2880, 1335, 270 }),
     Row(Field::Text10, { .rect = { 8400, 2880, 1215, 270 }, .readOnly = true, .colour = ButtonFace }),
     CaptionControl(Text1_12, kWindow,    { 6840, 3240, 1335, 270 }),

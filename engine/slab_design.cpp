@@ -73,10 +73,10 @@ DesignResult<SlabSteel> ComputeSlabSteel(const SlabInputs &in, const SlabActions
 
     // 0.45 ft/fy expressed in per cent; the floor wins a tie.
     out.rhoMin = static_cast<float>(double(strengths.ft) * 45 / strengths.fy);
-    out.rhoMinNote = "45ft/fy";
+    out.rhoMinNote = kRhoMinNoteRatio;
     if (kRhoFloor >= out.rhoMin) {
         out.rhoMin = kRhoFloor;
-        out.rhoMinNote = "0.2%";
+        out.rhoMinNote = kRhoMinNoteFloor;
     }
 
     // The actual ratio takes its effective depth 5 mm below the cover, not the 15 mm of ass1.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/design_result.h"
 #include "engine/notifier.h"
@@ -38,12 +39,16 @@ struct Strengths
     float fy = 0;
 };
 
+// Which rule governs the minimum ratio: 0.45 ft/fy, or its floor of 0.2 %.
+inline constexpr std::string_view kRhoMinNoteRatio = "45ft/fy";
+inline constexpr std::string_view kRhoMinNoteFloor = "0.2%";
+
 // The steel the root section needs, the minimum ratio and the ratio the steel area gives.
 struct SlabSteel
 {
     float As = 0; // mm² per metre width
     float rhoMin = 0; // %
-    std::string rhoMinNote; // "45ft/fy" or "0.2%"
+    std::string rhoMinNote; // kRhoMinNoteRatio or kRhoMinNoteFloor
     float rho = 0; // %
 };
 
