@@ -1,7 +1,6 @@
 #include "commands/calculate.h"
 
 #include <initializer_list>
-#include <utility>
 
 #include "calculation_sheet/calculation_sheet.h"
 #include "commands/command_steps.h"
@@ -20,14 +19,10 @@ void Calculate(WindowPort &window)
     // Read the six slab inputs. One that is not a number stops the command before anything
     // changes.
     SlabInputs in;
-    for (const auto &[field, value] : { std::pair { Field::Texthengz, &in.g },
-             { Field::Texthuoz, &in.q }, { Field::Textlen, &in.L }, { Field::Texthd, &in.h },
-             { Field::Textbhc, &in.c }, { Field::Textjz, &in.P } }) {
-        const auto number = steps.readSingle(field);
-        if (!number)
-            return;
-        *value = *number;
-    }
+    if (!steps.readSingles(
+            { { Field::Texthengz, &in.g }, { Field::Texthuoz, &in.q }, { Field::Textlen, &in.L },
+                { Field::Texthd, &in.h }, { Field::Textbhc, &in.c }, { Field::Textjz, &in.P } }))
+        return;
 
     // Refuse while the results of the last calculation are still shown: the engineer clears
     // them first.
@@ -80,22 +75,13 @@ void quarn(WindowPort &window, float vl, float fca)
 
     // Read the section, the span and the load from the wall above. The lists give millimetres;
     // the beam works in metres, stored as 32-bit floats.
-    const auto widthMm = steps.readSingle(Field::Combo3);
-    if (!widthMm)
+    float widthMm = 0;
+    float heightMm = 0;
+    if (!steps.readSingles({ { Field::Combo3, &widthMm }, { Field::Combo4, &heightMm },
+            { Field::Text2, &in.L0 }, { Field::Text4, &in.Pa } }))
         return;
-    in.b = MillimetresToMetres(*widthMm);
-    const auto heightMm = steps.readSingle(Field::Combo4);
-    if (!heightMm)
-        return;
-    in.hb = MillimetresToMetres(*heightMm);
-    const auto L0 = steps.readSingle(Field::Text2);
-    if (!L0)
-        return;
-    in.L0 = *L0;
-    const auto Pa = steps.readSingle(Field::Text4);
-    if (!Pa)
-        return;
-    in.Pa = *Pa;
+    in.b = MillimetresToMetres(widthMm);
+    in.hb = MillimetresToMetres(heightMm);
 
     // Show the mid-span moment, before the cover is read.
     const auto actions = steps.check(ComputeBeamActions(in));

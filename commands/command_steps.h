@@ -3,9 +3,11 @@
 // field or the cause, and the command ends there: the fields not yet written keep their texts.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "commands/window_port.h"
 #include "engine/design_result.h"
@@ -36,6 +38,18 @@ public:
         return *value;
     }
     std::optional<float> readSingle(Field field) { return read(field, ParseSingle); }
+    // The numbers of a run of fields, read in the order given into their places; false at the
+    // first that holds none, its box shown and the fields after it not read.
+    bool readSingles(std::initializer_list<std::pair<Field, float *>> fields)
+    {
+        for (const auto &[field, value] : fields) {
+            const auto number = readSingle(field);
+            if (!number)
+                return false;
+            *value = *number;
+        }
+        return true;
+    }
 
     // The value of a design step; otherwise the calculation error box with the step's message.
     template <typename T> std::optional<T> check(const DesignResult<T> &result)
