@@ -13,8 +13,6 @@ struct GradeList
     Field list;
     // Compared with the whole text, case included: "Hpb235" or " C20" is no grade name.
     std::span<const std::string_view> accepted;
-    // Put back in place of a refused text.
-    std::string_view reset;
 };
 
 // C40 is taken although the list offers no such entry and the strength table has no row for it;
@@ -25,13 +23,13 @@ inline constexpr std::string_view kSteelGradeNames[]
     = { "HPB235", "hpb235", "HRB335", "hrb335", "HRB400", "hrb400" };
 
 inline constexpr GradeList kGradeLists[] = {
-    { Field::Combo1, kConcreteGradeNames, "C20" },
-    { Field::Combo2, kSteelGradeNames, "HPB235" },
+    { Field::Combo1, kConcreteGradeNames },
+    { Field::Combo2, kSteelGradeNames },
 };
 
-// True when the text of the list is one of the accepted names. Otherwise puts the reset text in
-// the list, shows the refusal box, waits until it is closed and returns false: the typed text is
-// lost and the focus is to stay in the list.
+// True when the text of the list is one of the accepted names. Otherwise puts the list's first
+// text back ("C20", "HPB235"), shows the refusal box, waits until it is closed and returns false:
+// the typed text is lost and the focus is to stay in the list.
 bool GradeCheck(WindowPort &window, const GradeList &grades);
 
 } // namespace quarn::commands
