@@ -10,7 +10,7 @@ void ThicknessFromLength(WindowPort &window)
     const Parsed<float> L = ParseSingle(window.text(Field::Textlen));
     if (!L)
         return;
-    const Parsed<std::int16_t> t = quarn::ThicknessFromLength(*L);
+    const Parsed<std::int16_t> t = ThicknessForLength(*L);
     if (!t)
         return;
     window.setText(Field::Texthd, FormatShort(*t));

@@ -2,7 +2,7 @@
 
 namespace quarn {
 
-Parsed<std::int16_t> ThicknessFromLength(float L)
+Parsed<std::int16_t> ThicknessForLength(float L)
 {
     // Kept in double: rounding the product to 32 bits first would turn 0.015 m into 1.5 mm and
     // then 2 mm instead of 1 mm.

@@ -8,6 +8,6 @@
 namespace quarn {
 
 // Thickness in mm for a length L in m; OutOfRange when it falls outside 16 bits.
-Parsed<std::int16_t> ThicknessFromLength(float L);
+Parsed<std::int16_t> ThicknessForLength(float L);
 
 } // namespace quarn

@@ -213,7 +213,7 @@ void CheckThickness(const MemoryWindow &window, std::string_view length)
         return;
     }
     if (const auto L = ParseSingle(length)) {
-        const auto t = ThicknessFromLength(*L);
+        const auto t = ThicknessForLength(*L);
         Check(!t && t.error() == ParseError::OutOfRange, "a thickness fails only by its range",
             Quoted(length));
     }

@@ -437,7 +437,7 @@ void AddThicknessCases(std::vector<AgreementRecord> &records)
         CaseTexts(records, "thickness." + std::string(L))
             .Add("Texthd",
                 window.written(Field::Texthd) ? window.shown(Field::Texthd)
-                                              : ErrorName(ThicknessFromLength(Single(L)).error()));
+                                              : ErrorName(ThicknessForLength(Single(L)).error()));
     }
 }
 

@@ -5,7 +5,7 @@
 namespace quarn {
 namespace {
 
-TEST(ThicknessFromLength, IsOneTenthOfTheLengthRoundedHalfToEven)
+TEST(ThicknessForLength, IsOneTenthOfTheLengthRoundedHalfToEven)
 {
     const std::pair<const char *, int> cases[] = {
         { "1.5", 150 },
@@ -18,18 +18,18 @@ TEST(ThicknessFromLength, IsOneTenthOfTheLengthRoundedHalfToEven)
         { "327.67", 32767 },
     };
     for (const auto &[length, thickness] : cases) {
-        const auto t = ThicknessFromLength(*ParseSingle(length));
+        const auto t = ThicknessForLength(*ParseSingle(length));
         ASSERT_TRUE(t) << length;
         EXPECT_EQ(*t, thickness) << length;
     }
 }
 
-TEST(ThicknessFromLength, OutsideSixteenBitsIsOutOfRange)
+TEST(ThicknessForLength, OutsideSixteenBitsIsOutOfRange)
 {
-    const auto t = ThicknessFromLength(*ParseSingle("327.68"));
+    const auto t = ThicknessForLength(*ParseSingle("327.68"));
     ASSERT_FALSE(t);
     EXPECT_EQ(t.error(), ParseError::OutOfRange);
-    EXPECT_FALSE(ThicknessFromLength(-1e30f));
+    EXPECT_FALSE(ThicknessForLength(-1e30f));
 }
 
 } // namespace
