@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "text/number_text.h"
+#include "text/ratio_text.h"
 
 namespace quarn {
 namespace {
@@ -20,11 +21,6 @@ std::string JoinLines(std::initializer_list<std::string> lines)
         first = false;
     }
     return text;
-}
-
-std::string F(float x)
-{
-    return FormatSingle(x);
 }
 
 // The pieces of one line, with nothing between them.
@@ -48,30 +44,34 @@ std::string SlabSection(const SlabInputs &in, const SlabResults &results)
         "1.荷载组合：",
         "",
         "组合一:1.2恒+1.4活",
-        Line({ "  1.2x", F(in.g), "+1.4x", F(in.q), "=", F(a.q1), "kn/m" }),
+        Line({ "  1.2x", FormatSingle(in.g), "+1.4x", FormatSingle(in.q), "=", FormatSingle(a.q1),
+            "kn/m" }),
         "",
         "组合二:1.35恒+0.7x1.4活",
-        Line({ "  1.35x", F(in.g), "+0.7x1.4x", F(in.q), "=", F(a.q2), "kn/m" }),
+        Line({ "  1.35x", FormatSingle(in.g), "+0.7x1.4x", FormatSingle(in.q), "=",
+            FormatSingle(a.q2), "kn/m" }),
         "",
-        Line({ "取q=", F(a.qd), "kn/m" }),
+        Line({ "取q=", FormatSingle(a.qd), "kn/m" }),
         "",
         "2.计算",
         "",
-        Line({ "M=1/2ql2+1.2pl=", F(a.M), "kn m" }),
+        Line({ "M=1/2ql2+1.2pl=", FormatSingle(a.M), "kn m" }),
         "",
-        Line({ "V=ql=", F(a.V), "kn" }),
+        Line({ "V=ql=", FormatSingle(a.V), "kn" }),
         "",
         "3.配筋计算：",
         "",
-        Line({ "fc=", F(results.strengths.fc), "Mpa   fy=", F(results.strengths.fy), "Mpa" }),
+        Line({ "fc=", FormatSingle(results.strengths.fc),
+            "Mpa   fy=", FormatSingle(results.strengths.fy), "Mpa" }),
         "",
-        Line({ "h0=h-a=", F(in.h), "-", F(in.c), "= ", F(hMinusC), "mm" }),
+        Line({ "h0=h-a=", FormatSingle(in.h), "-", FormatSingle(in.c), "= ", FormatSingle(hMinusC),
+            "mm" }),
         "",
-        Line({ "as=", F(s.As), "mm2" }),
+        Line({ "as=", FormatSingle(s.As), "mm2" }),
         "",
-        Line({ "理论配筋率：=max(0.45ft/fy,0.20)=0", F(s.rhoMin) }),
+        Line({ "理论配筋率：=max(0.45ft/fy,0.20)=", ZeroPrefixed(FormatSingle(s.rhoMin)) }),
         "",
-        Line({ "实际配筋率：=as/bh0=0", F(s.rho) }),
+        Line({ "实际配筋率：=as/bh0=", ZeroPrefixed(FormatSingle(s.rho)) }),
     });
 }
 
@@ -81,17 +81,19 @@ std::string BeamSection(const BeamInputs &in, const BeamResults &results)
     std::string section = Line({ kCrlf, kCrlf });
     section += JoinLines({
         "二、雨篷梁计算",
-        Line(
-            { "b=", F(MetresToMillimetres(in.b)), "mm   h=", F(MetresToMillimetres(in.hb)), "mm" }),
+        Line({ "b=", FormatSingle(MetresToMillimetres(in.b)),
+            "mm   h=", FormatSingle(MetresToMillimetres(in.hb)), "mm" }),
         "",
         "雨篷梁上均布荷载=雨篷板传来+1.2雨篷自重+1.2上部荷载",
         "",
-        Line({ "=", F(in.vl), "+1.2 *", F(a.gb), "+1.2 *", F(in.Pa), "=", F(a.qb), "(kn/m)" }),
+        Line({ "=", FormatSingle(in.vl), "+1.2 *", FormatSingle(a.gb), "+1.2 *",
+            FormatSingle(in.Pa), "=", FormatSingle(a.qb), "(kn/m)" }),
         "",
         "跨中弯矩",
-        Line({ "M=1/8ql2=1/8x", F(a.qb), "x", F(in.L0), "x", F(in.L0), "=", F(a.Mb), "kn.m" }),
+        Line({ "M=1/8ql2=1/8x", FormatSingle(a.qb), "x", FormatSingle(in.L0), "x",
+            FormatSingle(in.L0), "=", FormatSingle(a.Mb), "kn.m" }),
         "",
-        Line({ "配筋面积As=", F(results.Asb), "mm2" }),
+        Line({ "配筋面积As=", FormatSingle(results.Asb), "mm2" }),
     });
     return section;
 }

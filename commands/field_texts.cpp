@@ -1,18 +1,9 @@
 #include "commands/field_texts.h"
 
 #include "text/number_text.h"
+#include "text/ratio_text.h"
 
 namespace quarn::commands {
-namespace {
-
-// "0" in front of a ratio: FormatSingle and FormatDouble write no zero before the point, so
-// 0.43 would read .43. The zero is put there whatever the value (0 reads 00, 1.05 reads 01.05).
-std::string ZeroPrefixed(const std::string &ratioText)
-{
-    return "0" + ratioText;
-}
-
-} // namespace
 
 std::string ResultText(float value)
 {
