@@ -4,7 +4,7 @@
 // up as a differing text under the name of its case.
 //
 // To write a new reference after a deliberate change of results, on x86-64 Linux:
-//   QUARN_AGREEMENT_WRITE=1 build/tests/commands/engine_agreement_test
+//   QUARN_AGREEMENT_WRITE=1 build/tests/commands/commands_agreement_test
 // and review the difference of tests/data/agreement_expected.txt before committing it.
 #include <algorithm>
 #include <cstdlib>
@@ -89,7 +89,7 @@ void WriteReference(const std::vector<AgreementRecord> &records)
            " x86-64 Linux.\n"
            "# One record a line: key, a tab, the text; \\\\ \\t \\r \\n stand for a backslash,"
            " tab, CR and LF.\n"
-           "# Written by QUARN_AGREEMENT_WRITE=1 engine_agreement_test; never edit by hand.\n";
+           "# Written by QUARN_AGREEMENT_WRITE=1 commands_agreement_test; never edit by hand.\n";
     for (const AgreementRecord &record : records)
         file << record.key << '\t' << Escape(record.text) << '\n';
 }
