@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "tests/engine/default_inputs.h"
 #include "tests/engine/design_steps.h"
 #include "tests/engine/recording_notifier.h"
@@ -50,6 +52,7 @@ TEST(BeamDesign, StopsWithAMessageNamingTheCause)
     {
         const char *name;
         BeamInputs in;
+        const char *mentions;
     };
     BeamInputs zeroWidth = DefaultBeam();
     zeroWidth.b = 0;
@@ -58,12 +61,18 @@ TEST(BeamDesign, StopsWithAMessageNamingTheCause)
     BeamInputs noConcrete = DefaultBeam(15.8f, 0);
     BeamInputs hugeSpan = DefaultBeam();
     hugeSpan.L0 = 1e30f;
-    for (const Case &c : { Case { "zero width", zeroWidth }, Case { "no effective depth", shallow },
-             Case { "no concrete strength", noConcrete }, Case { "moment overflows", hugeSpan } }) {
+    const Case cases[] = {
+        { "zero width", zeroWidth, "雨篷梁：截面宽度b为零" },
+        { "no effective depth", shallow, "雨篷梁：有效高度h0" },
+        { "no concrete strength", noConcrete, "雨篷梁：混凝土强度设计值fc为零" },
+        { "moment overflows", hugeSpan, "计算结果跨中弯矩超出数值范围" },
+    };
+    for (const Case &c : cases) {
         RecordingNotifier notifier;
         const auto r = BeamSteps(c.in, notifier);
         ASSERT_FALSE(r) << c.name;
-        EXPECT_FALSE(r.error().message.empty()) << c.name;
+        EXPECT_NE(r.error().message.find(c.mentions), std::string::npos)
+            << c.name << ": " << r.error().message;
         EXPECT_EQ(notifier.count, 0) << c.name;
     }
 }
