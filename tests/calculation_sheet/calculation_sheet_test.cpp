@@ -9,6 +9,7 @@
 #include "tests/engine/default_inputs.h"
 #include "tests/engine/design_steps.h"
 #include "tests/engine/recording_notifier.h"
+#include "text/number_text.h"
 
 namespace quarn {
 namespace {
@@ -82,8 +83,9 @@ TEST(CalculationSheet, LinesFollowTheValues)
     BeamInputs longSpan = DefaultBeam();
     longSpan.L0 = 6;
     const Case cases[] = {
-        { "typed 5.00 shows as 5", { 5.00f, 3, 1.5f, 150, 20, 0.5f, "C20", "HPB235" },
-            DefaultBeam(), 4, "  1.2x5+1.4x3=10.2kn/m" },
+        { "typed 5.00 shows as 5",
+            { ParseSingle("5.00").value(), 3, 1.5f, 150, 20, 0.5f, "C20", "HPB235" }, DefaultBeam(),
+            4, "  1.2x5+1.4x3=10.2kn/m" },
         { "floor governs", { 5, 3, 1.5f, 150, 20, 0.5f, "C20", "HRB400" }, DefaultBeam(), 25,
             "理论配筋率：=max(0.45ft/fy,0.20)=0.2" },
         { "ratio above one per cent", { 30, 20, 1.5f, 150, 20, 0.5f, "C30", "HRB335" },
