@@ -1,11 +1,11 @@
+#include <QApplication>
+
 #include "app/qt_translation.h"
 #include "app/scale_factor_rounding.h"
 #include "app/version.h"
 #include "app/window_icon.h"
 #include "ui/main_window/form1.h"
 #include "ui/window_font.h"
-
-#include <QApplication>
 
 #ifdef Q_OS_WIN
 #include <windows.h>

@@ -1,8 +1,8 @@
 #include "engine/beam_design.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "tests/engine/default_inputs.h"
 #include "tests/engine/design_steps.h"

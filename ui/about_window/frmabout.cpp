@@ -1,12 +1,5 @@
 #include "ui/about_window/frmabout.h"
 
-#include "ui/about_window/about_layout.h"
-#include "ui/about_window/about_texts.h"
-#include "ui/about_window/desktop_hints.h"
-#include "ui/pixel_rect.h"
-#include "ui/qt_text.h"
-#include "ui/window_font.h"
-
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -16,6 +9,13 @@
 #include <QWindow>
 
 #include <algorithm>
+
+#include "ui/about_window/about_layout.h"
+#include "ui/about_window/about_texts.h"
+#include "ui/about_window/desktop_hints.h"
+#include "ui/pixel_rect.h"
+#include "ui/qt_text.h"
+#include "ui/window_font.h"
 
 // The icon is compiled into the static quarn_about_window library, whose unreferenced objects the
 // linker drops; registering it by name keeps it. The macro must stand outside every namespace.

@@ -1,8 +1,5 @@
 // The About window as the user meets it: what it shows, where, and how every way of closing it
 // brings the main window back without ending the program.
-#include "ui/about_window/frmabout.h"
-#include "ui/contact_details.h"
-
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -11,6 +8,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include "ui/about_window/frmabout.h"
+#include "ui/contact_details.h"
 
 using quarn::about_window::frmAbout;
 

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "controls/window_fields.h"
-
 #include "ui/main_window/form1.h"
 
 namespace quarn::testing {

@@ -1,10 +1,9 @@
-#include "random_user.h"
-
 #include <QApplication>
 
 #include <algorithm>
 
 #include "menu_commands.h"
+#include "random_user.h"
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"
 #include "ui/qt_text.h"

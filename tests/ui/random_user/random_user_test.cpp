@@ -5,12 +5,12 @@
 // Each session writes its actions, one a line, to quarn_random_user_<seed>.log in the temporary
 // folder before doing them, so that even a crash leaves them behind; a passing session removes it
 // unless QUARN_RANDOM_KEEP_LOG is set.
+#include "random_user.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
-
-#include "random_user.h"
 
 using quarn::random_user::RandomUser;
 

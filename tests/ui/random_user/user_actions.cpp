@@ -1,5 +1,3 @@
-#include "random_user.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -17,6 +15,7 @@
 
 #include "menu_commands.h"
 #include "random_texts.h"
+#include "random_user.h"
 #include "tests/ui/helpers/clicks.h"
 #include "tests/ui/helpers/window_fields.h"
 #include "ui/main_window/form1.h"

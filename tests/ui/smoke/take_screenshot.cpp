@@ -5,17 +5,17 @@
 //   cmake --build build --target take_screenshot
 //   cd docs && xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot.png about.png
 //   QT_SCALE_FACTOR=2 xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot-200.png
-#include "app/qt_translation.h"
-#include "tests/ui/helpers/run_command.h"
-#include "ui/main_window/form1.h"
-#include "ui/window_font.h"
-
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QTest>
 
 #include <cstdio>
+
+#include "app/qt_translation.h"
+#include "tests/ui/helpers/run_command.h"
+#include "ui/main_window/form1.h"
+#include "ui/window_font.h"
 
 namespace {
 
