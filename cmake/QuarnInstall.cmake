@@ -58,6 +58,9 @@ endif()
 # Widgets, Gui and Core libraries, the C++ runtime; the X11 platform plugin comes with the Gui
 # library), plus what the program needs at run time without linking it: Qt's own Chinese
 # translations for the standard dialogs and context menus, and a font with the Chinese glyphs.
+# Qt's Wayland platform plugin comes in a package of its own, which a desktop does not always
+# install: recommended, so that in a Wayland session Quarn runs on it rather than through
+# Xwayland, and starts at all where there is no Xwayland.
 set(CPACK_PACKAGE_NAME quarn)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Canopy slab and beam design calculator")
@@ -76,4 +79,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -2,12 +2,13 @@
 # checks it as Debian and the software centres will: lintian reports no error and no warning,
 # appstreamcli accepts the AppStream metadata with its pedantic hints on (without the network,
 # so the screenshot's address is not fetched), and the changelog's latest entry and the metadata's
-# latest release are the package's version.
+# latest release are the package's version; and that it recommends the package that holds Qt's
+# Wayland platform plugin here.
 #   cmake -DQUARN_BUILD_DIR=build -DQUARN_OUT=/tmp/deb -P check_debian_package.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/check_helpers.cmake)
 quarn_require_settings(QUARN_BUILD_DIR QUARN_OUT)
-foreach(tool lintian appstreamcli dpkg-deb gzip)
+foreach(tool lintian appstreamcli dpkg-deb dpkg gzip)
   find_program(tool_${tool} ${tool})
   if(NOT tool_${tool})
     message(FATAL_ERROR "${tool} not found: ./build.sh test installs it")
@@ -57,6 +58,22 @@ endif()
 run(${tool_gzip} -dc ${root}/usr/share/doc/quarn/changelog.gz)
 if(NOT output MATCHES "^quarn \\(([^)]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL version)
   fail("the latest entry of the changelog is not ${version}")
+endif()
+
+# Without the plugin Quarn runs through Xwayland in a Wayland session, and does not start where
+# there is no Xwayland.
+execute_process(COMMAND ${tool_dpkg} -S */qt6/plugins/platforms/libqwayland-generic.so
+  RESULT_VARIABLE status OUTPUT_VARIABLE owner ERROR_QUIET)
+if(NOT status EQUAL 0 OR NOT owner MATCHES "^([^:,]+)")
+  fail("no package here holds Qt's Wayland platform plugin: ./build.sh test installs qt6-wayland")
+else()
+  set(plugin_package ${CMAKE_MATCH_1})
+  run(${tool_dpkg-deb} --field ${deb} Recommends)
+  string(REGEX REPLACE "[ \n]" "" recommends "${output}")
+  string(REPLACE "," ";" recommends "${recommends}")
+  if(NOT plugin_package IN_LIST recommends)
+    fail("the package does not recommend ${plugin_package}, which holds Qt's Wayland platform")
+  endif()
 endif()
 
 quarn_report("The Debian package ${deb}")
