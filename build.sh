@@ -38,8 +38,9 @@ run_packages=(
 # checkers of the Debian package and of its AppStream metadata, a screen reader's side of the
 # accessibility bus (the Python client, the bus and its registry, a private session bus), and a
 # real Chinese input method: the ibus daemon with its pinyin engine, gsettings to change the
-# engine's mode and xdotool to press the keys; and Qt's Wayland platform, which the Debian package
-# recommends.
+# engine's mode and xdotool to press the keys; and a Wayland session: Qt's Wayland platform, which
+# the Debian package recommends, the compositor sway, its virtual keyboard wtype and its clipboard
+# client wl-paste.
 test_packages=(
   "${run_packages[@]}"
   clang clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
@@ -48,7 +49,7 @@ test_packages=(
   lintian appstream
   python3-pyatspi at-spi2-core dbus-daemon
   ibus ibus-libpinyin libglib2.0-bin xdotool
-  qt6-wayland
+  qt6-wayland sway wtype wl-clipboard
 )
 
 # The tests and benchmarks join the build in build/ for every command but run, which leaves them
