@@ -23,6 +23,24 @@ constexpr char kWidestResult[] = "8888.888";
 
 constexpr int kNarrowerWidths[] = { 95, 90, 85, 80 };
 
+// The width a single-line box gives its text: the style's contents rectangle less the text
+// margins and the two pixels the box keeps free on each side.
+int TextRoom(const QLineEdit &box)
+{
+    // As QLineEdit describes its own frame to the style when it paints.
+    QStyleOptionFrame frame;
+    frame.initFrom(&box);
+    frame.rect = box.rect();
+    frame.lineWidth
+        = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box) : 0;
+    frame.midLineWidth = 0;
+    frame.state |= QStyle::State_Sunken;
+    const QRect contents = box.style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &frame, &box)
+                               .marginsRemoved(box.textMargins());
+    return contents.width() - 2 * kInnerMargin;
+}
+
 // Qt scrolls a text unless it fits with one pixel more for the caret.
 bool Holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
 {
@@ -46,26 +64,6 @@ void NarrowToHold(QLineEdit &box, const QStringList &texts)
 }
 
 } // namespace
-
-int TextRoom(const QWidget &box)
-{
-    const auto *edit = qobject_cast<const QLineEdit *>(&box);
-    if (!edit)
-        return 0;
-    // As QLineEdit describes its own frame to the style when it paints.
-    QStyleOptionFrame frame;
-    frame.initFrom(edit);
-    frame.rect = edit->rect();
-    frame.lineWidth = edit->hasFrame()
-        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, edit)
-        : 0;
-    frame.midLineWidth = 0;
-    frame.state |= QStyle::State_Sunken;
-    const QRect contents = edit->style()
-                               ->subElementRect(QStyle::SE_LineEditContents, &frame, edit)
-                               .marginsRemoved(edit->textMargins());
-    return contents.width() - 2 * kInnerMargin;
-}
 
 void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets)
 {

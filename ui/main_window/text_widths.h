@@ -11,8 +11,4 @@ namespace quarn::main_window {
 // result and no character of a caption is ever cut off or scrolled out of sight.
 void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets);
 
-// The width a single-line box gives its text: the style's contents rectangle less the text
-// margins and the two pixels the box keeps free on each side.
-int TextRoom(const QWidget &box);
-
 } // namespace quarn::main_window
