@@ -7,12 +7,25 @@
 #include "ui/main_window/drop_down_list_accessible.h"
 
 namespace quarn::main_window {
+namespace {
+
+// The factory serves every list of the process, so it is installed once, by the first list built:
+// before anything asks for a list's interface, which Qt then keeps for the list's life.
+void InstallAccessibleFactory()
+{
+    static const bool kInstalled = [] {
+        QAccessible::installFactory(&DropDownListAccessible::create);
+        return true;
+    }();
+    (void)kInstalled;
+}
+
+} // namespace
 
 DropDownList::DropDownList(QWidget *parent)
     : QComboBox(parent)
 {
-    // Before anything asks for the list's interface, which Qt then keeps for the list's life.
-    QAccessible::installFactory(&DropDownListAccessible::create);
+    InstallAccessibleFactory();
 }
 
 void DropDownList::showPopup()
