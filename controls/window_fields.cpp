@@ -17,11 +17,11 @@ std::string NameFor(Field field, Reader reader)
     if (!row.caption)
         return std::string(reader == Reader::Message ? row.name : RowOf(Frame::Frame1).caption);
     const bool spoken = reader == Reader::ScreenReader;
-    std::string name(spoken ? std::string_view() : row.messageBefore);
+    std::string name(spoken ? std::string_view() : row.messagePrefix);
     name.append(RowOf(*row.caption).text);
-    if (spoken && !row.messageAfter.empty())
+    if (spoken && !row.captionDetail.empty())
         name.append(" ");
-    name.append(row.messageAfter);
+    name.append(row.captionDetail);
     return name;
 }
 

@@ -66,10 +66,12 @@ struct FieldRow
     // The caption field to its left, or kNoCaption.
     std::optional<Caption> caption;
     std::string_view firstText;
-    // Two lists of a bar set share one caption, and "As(mm2)" stands twice: a message says
-    // which field it means by putting these around the caption.
-    std::string_view messageBefore = {};
-    std::string_view messageAfter = {};
+    // Two lists of a bar set share one caption, and "As(mm2)" stands twice. A message says which
+    // field it means with messagePrefix before the caption and captionDetail after it; a screen
+    // reader, which reads the field in its place beside the caption, says only captionDetail
+    // after the caption.
+    std::string_view messagePrefix = {};
+    std::string_view captionDetail = {};
 };
 
 // clang-format off
