@@ -136,7 +136,7 @@ frmAbout::frmAbout(QWidget *mainWindow)
     windowHandle()->setTransientParent(owner);
 #endif
     AskForNoTaskbarEntry(*this);
-    load();
+    writeTexts();
     fitLabelTexts();
 }
 
@@ -152,7 +152,7 @@ void frmAbout::buildControls()
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void frmAbout::load()
+void frmAbout::writeTexts()
 {
     setWindowTitle(quarn::FromUtf8(kCaption));
     control<QLabel>(Control::lblVersion)

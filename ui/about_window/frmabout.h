@@ -29,7 +29,8 @@ protected:
 private:
     explicit frmAbout(QWidget *mainWindow);
     void buildControls();
-    void load();
+    // The caption, the version and the title, written as the window loads.
+    void writeTexts();
     void fitLabelTexts();
 
     // The control built for a row of the layout.

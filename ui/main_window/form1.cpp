@@ -47,7 +47,7 @@ Form1::Form1(QWidget *parent, MessageService *messages)
     ApplyTabOrder(widgets_);
     port_ = std::make_unique<WidgetPort>(*this, widgets_, messages_);
     connectCommands();
-    load();
+    flattenCaptionFields();
     NarrowWhereTextsWouldNotFit(widgets_);
     NameFieldsForScreenReaders(widgets_);
     new TextFromStart(*client);
@@ -75,7 +75,7 @@ QString Form1::sheetText() const
 
 // Before the window is first shown, the caption fields are drawn flat, without a border, on
 // button face, so that they read as labels, but for those that keep the text-box look.
-void Form1::load()
+void Form1::flattenCaptionFields()
 {
     for (const controls::CaptionRow &row : controls::kCaptions) {
         if (std::ranges::find(controls::kTextBoxLookCaptions, row.caption)

@@ -43,7 +43,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void load();
+    void flattenCaptionFields();
     void connectCommands();
     // Runs a command of the buttons and the menu.
     void run(controls::Command command);
