@@ -34,7 +34,7 @@ struct LiveObjects
     bool operator==(const LiveObjects &) const = default;
 };
 
-LiveObjects Count()
+LiveObjects countLiveObjects()
 {
     LiveObjects live;
     live.widgets = QApplication::allWidgets().size();
@@ -45,7 +45,7 @@ LiveObjects Count()
     return live;
 }
 
-QWidget *VisibleAboutWindow()
+QWidget *visibleAboutWindow()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->objectName() == u"frmAbout" && window->isVisible())
@@ -53,7 +53,7 @@ QWidget *VisibleAboutWindow()
     return nullptr;
 }
 
-int AboutWindows()
+int aboutWindows()
 {
     int count = 0;
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -158,18 +158,18 @@ void AboutRoundTripTest::manyRoundTripsLeaveNothingBehind()
     LiveObjects before;
     for (int i = 0; i <= 200; ++i) {
         if (i == 1)
-            before = Count();
+            before = countLiveObjects();
         open(OpenWay::MenuCommand);
-        QWidget *about = VisibleAboutWindow();
+        QWidget *about = visibleAboutWindow();
         QVERIFY2(about, qPrintable(QStringLiteral("opening %1 showed no About window").arg(i + 1)));
         QVERIFY(!w_->isVisible());
         close(about, way);
         QVERIFY(w_->isVisible());
         // A closed About window deletes itself once control is back in the event loop.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(AboutWindows(), 0);
+        QCOMPARE(aboutWindows(), 0);
     }
-    const LiveObjects after = Count();
+    const LiveObjects after = countLiveObjects();
     QCOMPARE(after.widgets, before.widgets);
     QCOMPARE(after.objects, before.objects);
     QCOMPARE(after.windows, before.windows);
@@ -221,7 +221,7 @@ void AboutRoundTripTest::mainWindowComesBackAsItWas()
     open(way);
     if (QTest::currentTestFailed())
         return;
-    QWidget *about = VisibleAboutWindow();
+    QWidget *about = visibleAboutWindow();
     QVERIFY(about);
     QVERIFY(QTest::qWaitForWindowActive(about));
     close(about, CloseWay::OkButton);

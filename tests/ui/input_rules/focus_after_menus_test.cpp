@@ -25,7 +25,7 @@ using namespace quarn::testing;
 
 namespace {
 
-QString TextOf(const Form1 &w, const QString &field)
+QString textOf(const Form1 &w, const QString &field)
 {
     if (const auto *list = controlNamed<QComboBox>(w, field))
         return list->currentText();
@@ -33,7 +33,7 @@ QString TextOf(const Form1 &w, const QString &field)
 }
 
 // Clicks into a text box or list and gives it a text as if typed; returns the control.
-QWidget *ClickAndType(const Form1 &w, const QString &field, const QString &typed)
+QWidget *clickAndType(const Form1 &w, const QString &field, const QString &typed)
 {
     QWidget *control = controlNamed<QWidget>(w, field);
     if (auto *list = qobject_cast<QComboBox *>(control)) {
@@ -47,7 +47,7 @@ QWidget *ClickAndType(const Form1 &w, const QString &field, const QString &typed
 }
 
 // Opens a menu of the menu bar with a click on its title.
-QMenu *OpenMenu(Form1 &w, const QString &menu)
+QMenu *openMenu(Form1 &w, const QString &menu)
 {
     QMenuBar *bar = w.menuBar();
     auto *opened = controlNamed<QMenu>(w, menu);
@@ -57,7 +57,7 @@ QMenu *OpenMenu(Form1 &w, const QString &menu)
 
 // Opens the drop-down of a list with a click on the list's arrow; returns the window that holds
 // the drop-down.
-QWidget *OpenList(Form1 &w, const QString &list)
+QWidget *openList(Form1 &w, const QString &list)
 {
     auto *opened = controlNamed<QComboBox>(w, list);
     QStyleOptionComboBox option;
@@ -71,17 +71,17 @@ QWidget *OpenList(Form1 &w, const QString &list)
 }
 
 // Opens the menu or the list of that name; returns the window that opened.
-QWidget *OpenPopup(Form1 &w, const QString &name)
+QWidget *openPopup(Form1 &w, const QString &name)
 {
     if (controlNamed<QComboBox>(w, name))
-        return OpenList(w, name);
-    return OpenMenu(w, name);
+        return openList(w, name);
+    return openMenu(w, name);
 }
 
 // A click on control while a menu or a drop-down (popup) is open. The popup holds the mouse, as
 // it does on a desktop, so the press goes to the popup wherever it is; the release, once the
 // popup is gone, to the window.
-void ClickWhileOpen(QWidget *popup, QWidget *control)
+void clickWhileOpen(QWidget *popup, QWidget *control)
 {
     const QPoint centre = control->mapToGlobal(control->rect().center());
     QWidget *window = control->window();
@@ -172,22 +172,22 @@ void FocusAfterMenusTest::leavingAfterAMenu()
     QFETCH(int, boxes);
     QFETCH(QString, focus);
 
-    ClickAndType(*w_, from, typed);
+    clickAndType(*w_, from, typed);
 
-    QMenu *opened = OpenMenu(*w_, menu);
+    QMenu *opened = openMenu(*w_, menu);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QTest::keyClick(opened, Qt::Key_Escape);
     QVERIFY(!opened->isVisible());
 
     clickAsUser(controlNamed<QWidget>(*w_, to));
-    QCOMPARE(TextOf(*w_, written), text);
+    QCOMPARE(textOf(*w_, written), text);
     QCOMPARE(messages_.boxes.size(), qsizetype(boxes));
     if (boxes)
         QCOMPARE(messages_.boxes.front().text, QStringLiteral("请正确输入!"));
     QCOMPARE(w_->focusWidget(), controlNamed<QWidget>(*w_, focus));
     // A refusal keeps the click from the button too.
     if (to == u"Command1")
-        QCOMPARE(TextOf(*w_, QStringLiteral("Text6")).isEmpty(), boxes != 0);
+        QCOMPARE(textOf(*w_, QStringLiteral("Text6")).isEmpty(), boxes != 0);
 }
 
 // The control under the click gets neither the press nor the focus: the checks of the control
@@ -226,21 +226,21 @@ void FocusAfterMenusTest::clickOnlyClosesThePopup()
     QFETCH(QString, typed);
     QFETCH(QString, to);
 
-    QWidget *source = ClickAndType(*w_, from, typed);
-    const QString thickness = TextOf(*w_, QStringLiteral("Texthd"));
+    QWidget *source = clickAndType(*w_, from, typed);
+    const QString thickness = textOf(*w_, QStringLiteral("Texthd"));
 
-    QWidget *opened = OpenPopup(*w_, popup);
+    QWidget *opened = openPopup(*w_, popup);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
-    ClickWhileOpen(opened, controlNamed<QWidget>(*w_, to));
+    clickWhileOpen(opened, controlNamed<QWidget>(*w_, to));
     QTRY_VERIFY(!opened->isVisible());
     // Qt on Windows hands a press on through the event queue: let it arrive if it comes.
     QTest::qWait(100);
 
     QCOMPARE(w_->focusWidget(), source);
-    QCOMPARE(TextOf(*w_, from), typed);
-    QCOMPARE(TextOf(*w_, QStringLiteral("Texthd")), thickness);
+    QCOMPARE(textOf(*w_, from), typed);
+    QCOMPARE(textOf(*w_, QStringLiteral("Texthd")), thickness);
     QCOMPARE(messages_.boxes.size(), qsizetype(0));
-    QCOMPARE(TextOf(*w_, QStringLiteral("Text6")), QString());
+    QCOMPARE(textOf(*w_, QStringLiteral("Text6")), QString());
 }
 
 // Only the closing press is held back: the next click on Calculate calculates.
@@ -254,15 +254,15 @@ void FocusAfterMenusTest::clickAfterThePopupClosedActs_data()
 void FocusAfterMenusTest::clickAfterThePopupClosedActs()
 {
     QFETCH(QString, popup);
-    QWidget *opened = OpenPopup(*w_, popup);
+    QWidget *opened = openPopup(*w_, popup);
     QVERIFY(QTest::qWaitForWindowExposed(opened));
     QWidget *calculate = controlNamed<QWidget>(*w_, "Command1");
-    ClickWhileOpen(opened, calculate);
+    clickWhileOpen(opened, calculate);
     QTRY_VERIFY(!opened->isVisible());
 
     clickAsUser(calculate);
     QCOMPARE(w_->focusWidget(), calculate);
-    QCOMPARE(TextOf(*w_, QStringLiteral("Text6")), QStringLiteral("12.225"));
+    QCOMPARE(textOf(*w_, QStringLiteral("Text6")), QStringLiteral("12.225"));
 }
 
 QTEST_MAIN(FocusAfterMenusTest)
