@@ -2,7 +2,7 @@
 // Shows the main window with its defaults, presses 计算 and saves the window as drawn; then opens
 // the About window from the Help menu and saves that. Run it on a display, for the pictures in
 // docs/:
-//   cmake --build build --target take_screenshot
+//   cmake --build build --target take_screenshot   (./build.sh test builds it too)
 //   cd docs && xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot.png about.png
 //   QT_SCALE_FACTOR=2 xvfb-run -a ../build/tests/ui/smoke/take_screenshot screenshot-200.png
 #include <QAbstractButton>
@@ -45,7 +45,7 @@ int main(int argc, char **argv)
     quarn::InstallQtTranslation(app);
     QApplication::setFont(quarn::MainWindowFont());
 
-    Form1 w;
+    quarn::main_window::Form1 w;
     w.show();
     if (!QTest::qWaitForWindowExposed(&w)) {
         std::fprintf(stderr, "the main window was not shown\n");
