@@ -35,7 +35,7 @@ struct BottomRows
     bool showAnEdge() const { return darkest + kEdgeContrast <= qMin(face, below); }
 };
 
-BottomRows BottomRowsOf(const QImage &drawn, const QRect &button, qreal ratio)
+BottomRows bottomRowsOf(const QImage &drawn, const QRect &button, qreal ratio)
 {
     const auto device = [ratio](double logical) { return qRound(logical * ratio); };
     const int column = device(button.left() + button.width() / 4.0);
@@ -113,7 +113,7 @@ void ButtonEdgesTest::bottomEdgeIsDrawn()
         if ((place.bottom() + 2) * ratio >= image.height()
             || place.right() * ratio >= image.width())
             return false;
-        rows = BottomRowsOf(image, place, ratio);
+        rows = bottomRowsOf(image, place, ratio);
         return rows.showAnEdge();
     };
     QTRY_VERIFY2_WITH_TIMEOUT(edgeShown(),

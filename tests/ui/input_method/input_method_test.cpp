@@ -61,7 +61,7 @@ private:
 
 // Runs a helper program to its end and gives what it printed, or nothing, with a warning, when
 // it fails or does not end.
-std::optional<QString> Run(const QString &program, const QStringList &arguments)
+std::optional<QString> run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
@@ -80,13 +80,13 @@ std::optional<QString> Run(const QString &program, const QStringList &arguments)
 // Makes name the input method's engine. `ibus engine NAME` also sets the keyboard layout the
 // engine names, and reports a failure of that step for the pinyin engine after it has set the
 // engine; so the engine in use is asked for instead.
-bool SelectEngine(const QString &name)
+bool selectEngine(const QString &name)
 {
     QProcess::execute(QStringLiteral("timeout"),
         { QString::number(kPatience / 1000), QStringLiteral("ibus"), QStringLiteral("engine"),
             name });
     const std::optional<QString> current
-        = Run(QStringLiteral("ibus"), { QStringLiteral("engine") });
+        = run(QStringLiteral("ibus"), { QStringLiteral("engine") });
     return current && current->trimmed() == name;
 }
 
@@ -145,7 +145,7 @@ bool InputMethodTest::type(const QStringList &keys)
     arguments += keys;
     for (const char *end : SequenceEnds::kKeyNames)
         arguments += QString::fromLatin1(end);
-    if (!Run(QStringLiteral("xdotool"), arguments))
+    if (!run(QStringLiteral("xdotool"), arguments))
         return false;
     return QTest::qWaitFor(
         [&] { return ends_.keys() > keysBefore && ends_.commits() > commitsBefore; }, kPatience);
@@ -157,7 +157,7 @@ bool InputMethodTest::startEngine(const QStringList &keys, const QString &typed)
     span->setFocus();
     span->clear();
     // Another engine first: selecting the one already in use would keep its mode.
-    if (!SelectEngine(QStringLiteral("xkb:us::eng")) || !SelectEngine(QStringLiteral("libpinyin")))
+    if (!selectEngine(QStringLiteral("xkb:us::eng")) || !selectEngine(QStringLiteral("libpinyin")))
         return false;
     // The engine may still be on its way when the first keys come: they then pass untouched, and
     // the keys are typed again.
@@ -250,7 +250,7 @@ void InputMethodTest::focusLeavesAComposition()
     live->setText(QStringLiteral("3"));
     QVERIFY(type({ "End", "shift+Home" }));
     const int shown = ends_.compositionsShown();
-    QVERIFY(Run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("n") }));
+    QVERIFY(run(QStringLiteral("xdotool"), { QStringLiteral("key"), QStringLiteral("n") }));
     QVERIFY(QTest::qWaitFor([&] { return ends_.compositionsShown() > shown; }, kPatience));
     clickAsUser(point);
     QVERIFY(point->hasFocus());
@@ -278,7 +278,7 @@ void InputMethodTest::fullWidthMode_data()
 void InputMethodTest::fullWidthMode()
 {
     if (!fullWidth_) {
-        QVERIFY(Run(QStringLiteral("gsettings"),
+        QVERIFY(run(QStringLiteral("gsettings"),
             { QStringLiteral("set"),
                 QStringLiteral("com.github.libpinyin.ibus-libpinyin.libpinyin"),
                 QStringLiteral("init-full"), QStringLiteral("true") }));

@@ -21,29 +21,29 @@ const QStringList kBoxTitles
           QStringLiteral("超筋信息"), QStringLiteral("确认"), QStringLiteral("作者") };
 
 // CJK ideographs, CJK punctuation and the full-width forms.
-bool IsChinese(QChar c)
+bool isChinese(QChar c)
 {
     const char16_t u = c.unicode();
     return (u >= 0x4E00 && u <= 0x9FFF) || (u >= 0x3000 && u <= 0x303F)
         || (u >= 0xFF00 && u <= 0xFFEF);
 }
 
-bool HasChinese(const QString &text)
+bool hasChinese(const QString &text)
 {
-    return std::ranges::any_of(text, IsChinese);
+    return std::ranges::any_of(text, isChinese);
 }
 
-QString Describe(const Box &box)
+QString describe(const Box &box)
 {
-    return QStringLiteral("\"%1\" titled \"%2\"").arg(Shortened(box.text), box.title);
+    return QStringLiteral("\"%1\" titled \"%2\"").arg(forLog(box.text), box.title);
 }
 
-bool IsSlabBarList(const QString &name)
+bool isSlabBarList(const QString &name)
 {
     return name == u"Combo7" || name == u"Combo6";
 }
 
-bool IsBeamBarList(const QString &name)
+bool isBeamBarList(const QString &name)
 {
     return name == u"Combo8" || name == u"Combo5";
 }
@@ -74,11 +74,11 @@ QString RandomUser::check(const Before &before, const Prediction &p)
     // Every box is a clear Chinese message with one of the program's titles.
     const QList<Box> boxes = messages_.boxes.mid(before.boxes);
     for (const Box &box : boxes) {
-        if (!kBoxTitles.contains(box.title) || !HasChinese(box.text) || !HasChinese(box.title))
-            return QStringLiteral("the box %1 is not a clear Chinese message").arg(Describe(box));
+        if (!kBoxTitles.contains(box.title) || !hasChinese(box.text) || !hasChinese(box.title))
+            return QStringLiteral("the box %1 is not a clear Chinese message").arg(describe(box));
     }
 
-    const Texts now = TextsOf(*window_);
+    const Texts now = textsOf(*window_);
     Texts expected = before.texts;
     QSet<QString> free;
     const QString focusNow = focusedControl();
@@ -89,7 +89,7 @@ QString RandomUser::check(const Before &before, const Prediction &p)
                    .arg(before.focus, focusNow,
                        QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                    : QStringLiteral("none"),
-                       NamesOf(ran))
+                       namesOf(ran))
                    .arg(boxes.size());
     const qsizetype refusals
         = std::ranges::count_if(boxes, [](const Box &box) { return box.text == kRefusalText; });
@@ -99,23 +99,23 @@ QString RandomUser::check(const Before &before, const Prediction &p)
         const QString after = now.value(p.edited);
         if (!p.edit->admits(after, history_.value(p.edited)))
             return QStringLiteral("%1 shows \"%2\"; expected %3")
-                .arg(p.edited, Shortened(after), p.edit->describe());
+                .arg(p.edited, forLog(after), p.edit->describe());
         expected[p.edited] = after;
     }
 
     // Leaving a grade list: only with a name it takes; otherwise one refusal, the default name
     // back and the focus kept, and the click that tried to leave does nothing else.
-    if (const GradeList *grade = GradeListOf(before.focus)) {
-        const bool accepted = Accepts(*grade, before.texts.value(before.focus));
+    if (const GradeList *grade = gradeListOf(before.focus)) {
+        const bool accepted = accepts(*grade, before.texts.value(before.focus));
         const bool refused = p.triesToLeave && !accepted;
         if (refusals != (refused ? 1 : 0))
             return QStringLiteral("%1 refusal boxes leaving %2 holding \"%3\"; expected %4")
                 .arg(refusals)
-                .arg(before.focus, Shortened(before.texts.value(before.focus)))
+                .arg(before.focus, forLog(before.texts.value(before.focus)))
                 .arg(refused ? 1 : 0);
         if (focusNow != before.focus && !accepted)
             return QStringLiteral("the focus went from %1 to %2 with \"%3\" standing in it")
-                .arg(before.focus, focusNow, Shortened(before.texts.value(before.focus)));
+                .arg(before.focus, focusNow, forLog(before.texts.value(before.focus)));
         if (refused) {
             expected[before.focus] = FromUtf8(grade->reset);
             if (!commandsRun_.isEmpty())
@@ -127,7 +127,7 @@ QString RandomUser::check(const Before &before, const Prediction &p)
 
     // Leaving the length: the thickness follows it.
     if (before.focus == u"Textlen" && focusNow != u"Textlen") {
-        if (const auto t = ThicknessAfterLength(expected.value(QStringLiteral("Textlen"))))
+        if (const auto t = thicknessAfterLength(expected.value(QStringLiteral("Textlen"))))
             expected[QStringLiteral("Texthd")] = *t;
     }
 
@@ -137,8 +137,8 @@ QString RandomUser::check(const Before &before, const Prediction &p)
             continue; // Enter, or leaving a list that holds an entry's text, picks nothing
         if (p.pickedEntry)
             expected[list] = *p.pickedEntry;
-        const auto writes = IsSlabBarList(list) ? std::span(kSlabPickWrites)
-            : IsBeamBarList(list)               ? std::span(kBeamPickWrites)
+        const auto writes = isSlabBarList(list) ? std::span(kSlabPickWrites)
+            : isBeamBarList(list)               ? std::span(kBeamPickWrites)
                                                 : std::span<const Field>();
         for (const Field field : writes)
             free.insert(testing::nameOf(field));
@@ -150,9 +150,9 @@ QString RandomUser::check(const Before &before, const Prediction &p)
 
     // Commands: those the action names, one after the other, each with its own boxes.
     if (p.commands && refusals == 0 && ran != *p.commands)
-        return QStringLiteral("ran %1, expected %2").arg(NamesOf(ran), NamesOf(*p.commands));
+        return QStringLiteral("ran %1, expected %2").arg(namesOf(ran), namesOf(*p.commands));
     for (const Command command : ran)
-        ++tally_[NameOf(command)];
+        ++tally_[nameOf(command)];
     for (const Box &box : boxes)
         ++tally_[QStringLiteral("box %1").arg(box.title)];
     qsizetype from = before.boxes;
@@ -171,17 +171,17 @@ QString RandomUser::check(const Before &before, const Prediction &p)
     for (auto it = now.cbegin(); it != now.cend(); ++it) {
         if (!free.contains(it.key()) && expected.value(it.key()) != it.value())
             return QStringLiteral("%1 changed from \"%2\" to \"%3\"")
-                .arg(it.key(), Shortened(expected.value(it.key())), Shortened(it.value()));
+                .arg(it.key(), forLog(expected.value(it.key())), forLog(it.value()));
     }
-    if (EntriesOf(*window_) != entries_)
+    if (entriesOf(*window_) != entries_)
         return QStringLiteral("the entries of a list changed");
-    const QStringList broken = BrokenRules(now);
+    const QStringList broken = brokenRules(now);
     if (!broken.isEmpty())
         return broken.join(QStringLiteral("; "));
     if (now.value(QStringLiteral("Text6")).isEmpty() == resultsShown_)
         return resultsShown_ ? QStringLiteral("Text6 is empty while results are shown")
                              : QStringLiteral("Text6 reads \"%1\" while no results are shown")
-                                   .arg(Shortened(now.value(QStringLiteral("Text6"))));
+                                   .arg(forLog(now.value(QStringLiteral("Text6"))));
 
     const QString sheet = now.value(QStringLiteral("jss"));
     if (sheet != before.texts.value(QStringLiteral("jss")) && !sheet.isEmpty())
@@ -201,18 +201,18 @@ QString RandomUser::checkCommand(Command command, const QList<Box> &boxes, Texts
             return {};
         QStringList shown;
         for (const Box &box : boxes)
-            shown << Describe(box);
+            shown << describe(box);
         return QStringLiteral("%1 showed [%2]; expected one box titled \"%3\"")
-            .arg(NameOf(command), shown.join(u", "), title);
+            .arg(nameOf(command), shown.join(u", "), title);
     };
     switch (command) {
     case Command::Calculate:
         // Inputs that are no numbers stop it first; then results still shown stop it.
-        if (!SlabInputsRead(expected))
+        if (!slabInputsRead(expected))
             return oneBox(QStringLiteral("输入错误"), {});
         if (resultsShown_)
             return oneBox(QStringLiteral("错误"), kGuardText);
-        if (!MomentWritten(expected))
+        if (!momentWritten(expected))
             return oneBox(QStringLiteral("计算错误"), {});
         for (const Field field : kCalculateWrites)
             free.insert(testing::nameOf(field));

@@ -35,7 +35,7 @@ constexpr QKeySequence::StandardKey kMovingKeys[] = {
 };
 
 // A key that types its text: not with Ctrl alone, and starting with a printable character.
-bool TypesItsText(const QKeyEvent &press)
+bool typesItsText(const QKeyEvent &press)
 {
     const QString text = press.text();
     if (text.isEmpty())
@@ -48,12 +48,12 @@ bool TypesItsText(const QKeyEvent &press)
         || (c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate());
 }
 
-bool Matches(const QKeyEvent &press, QKeySequence::StandardKey key)
+bool matches(const QKeyEvent &press, QKeySequence::StandardKey key)
 {
     return press.matches(key);
 }
 
-QString WithoutPrevious(const EditState &s)
+QString withoutPrevious(const EditState &s)
 {
     if (s.hasSelection())
         return s.replacingSelection({});
@@ -65,7 +65,7 @@ QString WithoutPrevious(const EditState &s)
     return s.text.left(from) + s.text.mid(s.cursor);
 }
 
-QString WithoutNext(const EditState &s)
+QString withoutNext(const EditState &s)
 {
     if (s.hasSelection())
         return s.replacingSelection({});
@@ -77,7 +77,7 @@ QString WithoutNext(const EditState &s)
 }
 
 // Whether after is before with one stretch of characters removed.
-bool IsShortenedFrom(const QString &before, const QString &after)
+bool isShortenedFrom(const QString &before, const QString &after)
 {
     if (after.size() > before.size())
         return false;
@@ -111,14 +111,14 @@ bool Expectation::admits(const QString &after, const QSet<size_t> &earlierTexts)
     case Kind::EarlierOrSame:
         return after == text_ || earlierTexts.contains(qHash(after));
     case Kind::Shortened:
-        return IsShortenedFrom(text_, after);
+        return isShortenedFrom(text_, after);
     }
     return false;
 }
 
 QString Expectation::describe() const
 {
-    const QString shown = Shortened(text_);
+    const QString shown = forLog(text_);
     switch (kind_) {
     case Kind::Exactly:
         return QStringLiteral("exactly \"%1\"").arg(shown);
@@ -130,50 +130,50 @@ QString Expectation::describe() const
     return {};
 }
 
-Expectation AfterKey(const EditState &s, const Stroke &stroke, const QString &clipboard)
+Expectation afterKey(const EditState &s, const Stroke &stroke, const QString &clipboard)
 {
     const auto same = Expectation::exactly(s.text);
     if (stroke.committed)
         return s.readOnly ? same : Expectation::exactly(s.replacingSelection(stroke.text));
-    if (IsMenuAccessKey(stroke) || IsFocusKey(stroke))
+    if (isMenuAccessKey(stroke) || isFocusKey(stroke))
         return same;
 
     const QKeyEvent press(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text);
     const bool editable = !s.readOnly;
     if (stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Enter)
         return same;
-    if (Matches(press, QKeySequence::Undo) || Matches(press, QKeySequence::Redo))
+    if (matches(press, QKeySequence::Undo) || matches(press, QKeySequence::Redo))
         return editable ? Expectation::earlierText(s.text) : same;
-    if (Matches(press, QKeySequence::Paste)) {
+    if (matches(press, QKeySequence::Paste)) {
         if (!editable || (clipboard.isEmpty() && !s.hasSelection()))
             return same;
         return Expectation::exactly(s.replacingSelection(clipboard));
     }
-    if (Matches(press, QKeySequence::Cut))
+    if (matches(press, QKeySequence::Cut))
         return editable && s.hasSelection() ? Expectation::exactly(s.replacingSelection({})) : same;
-    if (Matches(press, QKeySequence::DeleteEndOfLine))
+    if (matches(press, QKeySequence::DeleteEndOfLine))
         return editable ? Expectation::exactly(s.text.left(s.cursor)) : same;
-    if (std::ranges::any_of(kMovingKeys, [&](auto key) { return Matches(press, key); }))
+    if (std::ranges::any_of(kMovingKeys, [&](auto key) { return matches(press, key); }))
         return same;
-    if (Matches(press, QKeySequence::Delete))
-        return editable ? Expectation::exactly(WithoutNext(s)) : same;
-    if (Matches(press, QKeySequence::DeleteEndOfWord)
-        || Matches(press, QKeySequence::DeleteStartOfWord))
+    if (matches(press, QKeySequence::Delete))
+        return editable ? Expectation::exactly(withoutNext(s)) : same;
+    if (matches(press, QKeySequence::DeleteEndOfWord)
+        || matches(press, QKeySequence::DeleteStartOfWord))
         return editable ? Expectation::shortened(s.text) : same;
-    if (Matches(press, QKeySequence::DeleteCompleteLine))
+    if (matches(press, QKeySequence::DeleteCompleteLine))
         return editable ? Expectation::exactly({}) : same;
     if (stroke.key == Qt::Key_Backspace) {
         if (!editable)
             return same;
         return stroke.modifiers & Qt::ControlModifier ? Expectation::shortened(s.text)
-                                                      : Expectation::exactly(WithoutPrevious(s));
+                                                      : Expectation::exactly(withoutPrevious(s));
     }
-    if (editable && TypesItsText(press))
+    if (editable && typesItsText(press))
         return Expectation::exactly(s.replacingSelection(stroke.text));
     return same;
 }
 
-Expectation AfterPaste(const EditState &s, const QString &clipboard)
+Expectation afterPaste(const EditState &s, const QString &clipboard)
 {
     if (s.readOnly || (clipboard.isEmpty() && !s.hasSelection()))
         return Expectation::exactly(s.text);

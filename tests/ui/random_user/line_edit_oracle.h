@@ -56,9 +56,9 @@ private:
 // The box's own handling of a key that has reached it (after any keystroke filter), with the
 // clipboard holding clipboard. Alt with a menu access key never reaches it: the menu bar takes
 // the key first.
-Expectation AfterKey(const EditState &before, const Stroke &stroke, const QString &clipboard);
+Expectation afterKey(const EditState &before, const Stroke &stroke, const QString &clipboard);
 
 // QLineEdit::paste() with the clipboard holding clipboard.
-Expectation AfterPaste(const EditState &before, const QString &clipboard);
+Expectation afterPaste(const EditState &before, const QString &clipboard);
 
 } // namespace quarn::random_user

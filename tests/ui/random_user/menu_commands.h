@@ -29,7 +29,7 @@ inline constexpr MenuCommand kMenuCommands[] = {
     { "mnuad", Command::Author, 1 },
 };
 
-inline QString NameOf(Command command)
+inline QString nameOf(Command command)
 {
     for (const MenuCommand &row : kMenuCommands)
         if (row.command == command)
@@ -37,15 +37,15 @@ inline QString NameOf(Command command)
     return {};
 }
 
-inline QString NamesOf(const QList<Command> &commands)
+inline QString namesOf(const QList<Command> &commands)
 {
     QStringList names;
     for (Command c : commands)
-        names << NameOf(c);
+        names << nameOf(c);
     return u'[' + names.join(u", ") + u']';
 }
 
-inline std::optional<Command> CommandOfAction(const QAction *action)
+inline std::optional<Command> commandOfAction(const QAction *action)
 {
     for (const MenuCommand &row : kMenuCommands)
         if (action && action->objectName() == QLatin1String(row.action))

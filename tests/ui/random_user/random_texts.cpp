@@ -130,12 +130,12 @@ const char16_t *const kAsciiCommits[] = {
 constexpr char16_t kLetters[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr char16_t kNumberCharacters[] = u"0123456789.+-eE ";
 
-template <std::size_t N> QString OneOf(Dice &dice, const char16_t *const (&texts)[N])
+template <std::size_t N> QString oneOf(Dice &dice, const char16_t *const (&texts)[N])
 {
     return QString::fromUtf16(texts[dice.below(int(N))]);
 }
 
-QString Digits(Dice &dice, int count)
+QString digits(Dice &dice, int count)
 {
     QString digits;
     digits.reserve(count);
@@ -145,24 +145,24 @@ QString Digits(Dice &dice, int count)
 }
 
 // A number as typed: optional sign, digits, point, decimals and exponent, each by chance.
-QString Number(Dice &dice)
+QString number(Dice &dice)
 {
     QString text;
     if (dice.percent(20))
         text += dice.percent(50) ? u'-' : u'+';
-    text += Digits(dice, dice.between(dice.percent(15) ? 0 : 1, 6));
+    text += digits(dice, dice.between(dice.percent(15) ? 0 : 1, 6));
     if (dice.percent(50))
-        text += u'.' + Digits(dice, dice.between(0, 5));
+        text += u'.' + digits(dice, dice.between(0, 5));
     if (dice.percent(20)) {
         text += dice.percent(50) ? u'e' : u'E';
         if (dice.percent(40))
             text += dice.percent(50) ? u'-' : u'+';
-        text += Digits(dice, dice.between(0, 3));
+        text += digits(dice, dice.between(0, 3));
     }
     return text;
 }
 
-QString Scramble(Dice &dice, std::u16string_view alphabet, int count)
+QString scramble(Dice &dice, std::u16string_view alphabet, int count)
 {
     QString text;
     for (int i = 0; i < count; ++i)
@@ -172,14 +172,14 @@ QString Scramble(Dice &dice, std::u16string_view alphabet, int count)
 
 // Ten thousand characters, and now and then forty thousand: more than a box would hold if it
 // kept Qt's default limit of 32 767.
-QString Long(Dice &dice)
+QString longText(Dice &dice)
 {
     const int kLength = dice.percent(10) ? 40000 : 10000;
     switch (dice.below(5)) {
     case 0:
         return QString(kLength, u'1');
     case 1:
-        return Digits(dice, kLength);
+        return digits(dice, kLength);
     case 2:
         return QString(kLength, u'中');
     case 3:
@@ -189,25 +189,25 @@ QString Long(Dice &dice)
     }
 }
 
-QString OfKind(Dice &dice, int kind)
+QString ofKind(Dice &dice, int kind)
 {
     switch (kind) {
     case 0:
-        return Number(dice);
+        return number(dice);
     case 1:
-        return OneOf(dice, kNastyTexts);
+        return oneOf(dice, kNastyTexts);
     case 2:
-        return OneOf(dice, kNames);
+        return oneOf(dice, kNames);
     case 3:
-        return Scramble(dice, kLetters, dice.between(1, 8));
+        return scramble(dice, kLetters, dice.between(1, 8));
     case 4:
-        return Scramble(dice, kNumberCharacters, dice.between(1, 12));
+        return scramble(dice, kNumberCharacters, dice.between(1, 12));
     case 5:
-        return OneOf(dice, kChinese);
+        return oneOf(dice, kChinese);
     case 6:
-        return OneOf(dice, kFullWidth);
+        return oneOf(dice, kFullWidth);
     default:
-        return Long(dice);
+        return longText(dice);
     }
 }
 
@@ -244,7 +244,7 @@ constexpr Range kSensibleValues[] = {
 
 } // namespace
 
-QString SensibleValue(Dice &dice, const QString &field)
+QString sensibleValue(Dice &dice, const QString &field)
 {
     // The grades, with the slips an engineer makes now and then: lower case, a grade the lists
     // do not offer, a mistyped letter, a stray space.
@@ -267,24 +267,24 @@ QString SensibleValue(Dice &dice, const QString &field)
     return {};
 }
 
-QString RandomText(Dice &dice)
+QString randomText(Dice &dice)
 {
-    const QString text = OfKind(dice, dice.weighted(kKindWeights));
+    const QString text = ofKind(dice, dice.weighted(kKindWeights));
     // Now and then two kinds run together, as when a paste lands next to what was there.
     if (dice.percent(10))
-        return text + OfKind(dice, dice.weighted(kKindWeights));
+        return text + ofKind(dice, dice.weighted(kKindWeights));
     return text;
 }
 
-QString RandomCommittedText(Dice &dice)
+QString randomCommittedText(Dice &dice)
 {
     switch (dice.below(3)) {
     case 0:
-        return OneOf(dice, kChinese);
+        return oneOf(dice, kChinese);
     case 1:
-        return OneOf(dice, kFullWidth);
+        return oneOf(dice, kFullWidth);
     default:
-        return OneOf(dice, kAsciiCommits);
+        return oneOf(dice, kAsciiCommits);
     }
 }
 

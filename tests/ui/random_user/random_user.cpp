@@ -30,7 +30,7 @@ RandomUser::RandomUser(std::uint64_t seed, const QString &logPath)
     , dice_(seed)
     , window_(std::make_unique<Form1>(nullptr, &messages_))
     , alive_(window_.get())
-    , entries_(EntriesOf(*window_))
+    , entries_(entriesOf(*window_))
     , logFile_(std::make_unique<QFile>(logPath))
 {
     // A hurried user answers at random; the exit question is always answered Cancel, so that the
@@ -55,7 +55,7 @@ RandomUser::RandomUser(std::uint64_t seed, const QString &logPath)
     if (!QTest::qWaitForWindowActive(window_.get()))
         qWarning("the main window did not become active");
     connectObservers();
-    texts_ = TextsOf(*window_);
+    texts_ = textsOf(*window_);
     remember(texts_);
     lastFocus_ = focusedControl();
 }
@@ -183,7 +183,7 @@ QString RandomUser::focusedControl()
     // focus counts only once it is shown again: the control the focus came from gets it back.
     if (!window_->isVisible())
         return lastFocus_;
-    const QString name = ControlNameOf(*window_, window_->focusWidget());
+    const QString name = controlNameOf(*window_, window_->focusWidget());
     if (!name.isEmpty())
         lastFocus_ = name;
     return lastFocus_;

@@ -125,13 +125,13 @@ const KeyRow kAboutKeys[] = {
 constexpr char16_t kTypedCharacters[] = u"0123456789012345678901234567890123456789....--++eEeE "
                                         u"abcdfghxyzCHPRB";
 
-template <std::size_t N> Stroke FromTable(Dice &dice, const KeyRow (&rows)[N])
+template <std::size_t N> Stroke fromTable(Dice &dice, const KeyRow (&rows)[N])
 {
     const KeyRow &row = rows[dice.below(int(N))];
     return { row.key, QString::fromLatin1(row.text), row.modifiers, false };
 }
 
-Stroke Typed(Dice &dice)
+Stroke typed(Dice &dice)
 {
     const std::u16string_view characters(kTypedCharacters);
     const QChar c(characters[std::size_t(dice.below(int(characters.size())))]);
@@ -139,7 +139,7 @@ Stroke Typed(Dice &dice)
     return { Qt::Key(c.toUpper().unicode()), QString(c), upper ? kShift : kNone, false };
 }
 
-QString KeyName(const Stroke &stroke)
+QString keyName(const Stroke &stroke)
 {
     const QString name
         = QKeySequence(QKeyCombination(stroke.modifiers & ~Qt::KeypadModifier, stroke.key))
@@ -149,26 +149,26 @@ QString KeyName(const Stroke &stroke)
 
 } // namespace
 
-QString Describe(const Stroke &stroke)
+QString describe(const Stroke &stroke)
 {
     if (stroke.committed)
         return QStringLiteral("commit \"%1\"").arg(stroke.text);
-    return QStringLiteral("key %1 \"%2\"").arg(KeyName(stroke), Shortened(stroke.text));
+    return QStringLiteral("key %1 \"%2\"").arg(keyName(stroke), forLog(stroke.text));
 }
 
-bool IsFocusKey(const Stroke &stroke)
+bool isFocusKey(const Stroke &stroke)
 {
     return !stroke.committed && (stroke.key == Qt::Key_Tab || stroke.key == Qt::Key_Backtab)
         && !(stroke.modifiers & (Qt::ControlModifier | Qt::AltModifier));
 }
 
-bool IsMenuAccessKey(const Stroke &stroke)
+bool isMenuAccessKey(const Stroke &stroke)
 {
     return !stroke.committed && (stroke.modifiers & Qt::AltModifier)
         && (stroke.key == Qt::Key_F || stroke.key == Qt::Key_G || stroke.key == Qt::Key_H);
 }
 
-int ListStep(const Stroke &stroke)
+int listStep(const Stroke &stroke)
 {
     if (stroke.committed)
         return 0;
@@ -186,45 +186,45 @@ int ListStep(const Stroke &stroke)
     }
 }
 
-bool OpensList(const Stroke &stroke)
+bool opensList(const Stroke &stroke)
 {
     return !stroke.committed
         && ((stroke.key == Qt::Key_F4 && stroke.modifiers == Qt::NoModifier)
             || (stroke.key == Qt::Key_Down && (stroke.modifiers & Qt::AltModifier)));
 }
 
-Stroke RandomStroke(Dice &dice)
+Stroke randomStroke(Dice &dice)
 {
     // Mostly characters, often editing keys and shortcuts, now and then an input method.
     static constexpr int kWeights[] = { 55, 40, 5 };
     switch (dice.weighted(kWeights)) {
     case 0:
-        return Typed(dice);
+        return typed(dice);
     case 1:
-        return FromTable(dice, kEditingKeys);
+        return fromTable(dice, kEditingKeys);
     default:
-        return { Qt::Key_unknown, RandomCommittedText(dice), kNone, true };
+        return { Qt::Key_unknown, randomCommittedText(dice), kNone, true };
     }
 }
 
-Stroke RandomClosedListStroke(Dice &dice)
+Stroke randomClosedListStroke(Dice &dice)
 {
-    return FromTable(dice, kClosedListKeys);
+    return fromTable(dice, kClosedListKeys);
 }
 
-Stroke RandomListStroke(Dice &dice)
+Stroke randomListStroke(Dice &dice)
 {
-    return FromTable(dice, kListKeys);
+    return fromTable(dice, kListKeys);
 }
 
-Stroke RandomMenuStroke(Dice &dice)
+Stroke randomMenuStroke(Dice &dice)
 {
-    return FromTable(dice, kMenuKeys);
+    return fromTable(dice, kMenuKeys);
 }
 
-Stroke RandomAboutStroke(Dice &dice)
+Stroke randomAboutStroke(Dice &dice)
 {
-    return FromTable(dice, kAboutKeys);
+    return fromTable(dice, kAboutKeys);
 }
 
 } // namespace quarn::random_user

@@ -11,24 +11,24 @@ namespace quarn::random_user {
 class Dice;
 using testing::Stroke;
 
-QString Describe(const Stroke &stroke);
-bool IsFocusKey(const Stroke &stroke); // Tab or Shift+Tab, without Ctrl or Alt
+QString describe(const Stroke &stroke);
+bool isFocusKey(const Stroke &stroke); // Tab or Shift+Tab, without Ctrl or Alt
 // Alt with the underlined letter of 文件(&f), 计算(&g) or 帮助(&h): the menu bar takes it.
-bool IsMenuAccessKey(const Stroke &stroke);
+bool isMenuAccessKey(const Stroke &stroke);
 // In a closed list: −1 or +1 for a key that steps to the previous or next entry, else 0.
-int ListStep(const Stroke &stroke);
+int listStep(const Stroke &stroke);
 // In a closed list: F4 and Alt+Down drop the list down.
-bool OpensList(const Stroke &stroke);
+bool opensList(const Stroke &stroke);
 
 // Any key at all, for the control that has the focus in the main window.
-Stroke RandomStroke(Dice &dice);
+Stroke randomStroke(Dice &dice);
 // Keys of a closed list that step through its entries or drop it down.
-Stroke RandomClosedListStroke(Dice &dice);
+Stroke randomClosedListStroke(Dice &dice);
 // Keys of an open drop-down list: moving, choosing and closing.
-Stroke RandomListStroke(Dice &dice);
+Stroke randomListStroke(Dice &dice);
 // Keys of an open menu: the access keys of its items, moving, choosing and closing.
-Stroke RandomMenuStroke(Dice &dice);
+Stroke randomMenuStroke(Dice &dice);
 // Keys in the About window: those that close it and a few that do not.
-Stroke RandomAboutStroke(Dice &dice);
+Stroke randomAboutStroke(Dice &dice);
 
 } // namespace quarn::random_user

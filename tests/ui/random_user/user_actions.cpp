@@ -25,7 +25,7 @@ namespace {
 
 // The ASCII digit or point that a full-width digit, the full-width point and the ideographic full
 // stop stand for in a filtered field.
-QChar AsciiStandIn(QChar c)
+QChar asciiStandIn(QChar c)
 {
     if (c >= u'０' && c <= u'９')
         return QChar(char16_t(u'0' + (c.unicode() - u'０')));
@@ -34,7 +34,7 @@ QChar AsciiStandIn(QChar c)
     return c;
 }
 
-bool Takes(const FilteredField &field, QChar c)
+bool takes(const FilteredField &field, QChar c)
 {
     return (c >= u'0' && c <= u'9') || (c == u'.' && field.point)
         || (c == u'\b' && field.backspace);
@@ -43,7 +43,7 @@ bool Takes(const FilteredField &field, QChar c)
 // A keystroke that a filtered field lets reach the text: the digits, and the point and
 // backspace where the field takes them; keys that type no character pass, and so do Tab and
 // Delete, whatever text they carry.
-bool FilterLetsThrough(const FilteredField &field, const Stroke &stroke)
+bool filterLetsThrough(const FilteredField &field, const Stroke &stroke)
 {
     switch (stroke.key) {
     case Qt::Key_Tab:
@@ -55,24 +55,24 @@ bool FilterLetsThrough(const FilteredField &field, const Stroke &stroke)
     default:
         break;
     }
-    return std::ranges::all_of(stroke.text, [&](QChar c) { return Takes(field, c); });
+    return std::ranges::all_of(stroke.text, [&](QChar c) { return takes(field, c); });
 }
 
 // What an input method's commit brings into a filtered field: the characters the field takes,
 // each as if typed and in ASCII, without backspace, which a commit never carries.
-QString AcceptedCommit(const FilteredField &field, const QString &commit)
+QString acceptedCommit(const FilteredField &field, const QString &commit)
 {
     QString accepted;
     for (QChar c : commit) {
-        c = AsciiStandIn(c);
-        if (c != u'\b' && Takes(field, c))
+        c = asciiStandIn(c);
+        if (c != u'\b' && takes(field, c))
             accepted += c;
     }
     return accepted;
 }
 
 // Whether a press on control hands it the focus.
-bool TakesFocusByClick(const QWidget *control)
+bool takesFocusByClick(const QWidget *control)
 {
     while (control->focusProxy())
         control = control->focusProxy();
@@ -80,7 +80,7 @@ bool TakesFocusByClick(const QWidget *control)
 }
 
 // A place in text between two characters, never inside a surrogate pair.
-int Boundary(const QString &text, int at)
+int boundary(const QString &text, int at)
 {
     if (at > 0 && at < text.size() && text.at(at).isLowSurrogate()
         && text.at(at - 1).isHighSurrogate())
@@ -88,7 +88,7 @@ int Boundary(const QString &text, int at)
     return at;
 }
 
-QLineEdit *EditFieldOf(QWidget *control)
+QLineEdit *editFieldOf(QWidget *control)
 {
     if (auto *list = qobject_cast<QComboBox *>(control))
         return list->lineEdit();
@@ -102,7 +102,7 @@ RandomUser::Prediction RandomUser::typeKey()
     const QString focus = focusedControl();
     const bool inList = qobject_cast<QComboBox *>(controlNamed(focus));
     const Stroke stroke
-        = inList && dice_.percent(30) ? RandomClosedListStroke(dice_) : RandomStroke(dice_);
+        = inList && dice_.percent(30) ? randomClosedListStroke(dice_) : randomStroke(dice_);
     return keyIntoControl(stroke, focus);
 }
 
@@ -113,37 +113,37 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
     if (!receiver || !window_->centralWidget()->isAncestorOf(receiver)) {
         // After a menu closes with Esc the menu bar keeps the keyboard until a second Esc; its
         // access letters there choose a menu command, and no field hears the key.
-        p.description = QStringLiteral("%1 in the menu bar").arg(Describe(stroke));
+        p.description = QStringLiteral("%1 in the menu bar").arg(describe(stroke));
         log(p.description);
         testing::send(receiver ? receiver : window_.get(), stroke);
         return p;
     }
-    p.description = QStringLiteral("%1 in %2").arg(Describe(stroke), focus);
+    p.description = QStringLiteral("%1 in %2").arg(describe(stroke), focus);
     QWidget *control = controlNamed(focus);
     auto *list = qobject_cast<QComboBox *>(control);
-    QLineEdit *box = EditFieldOf(control);
-    p.triesToLeave = IsFocusKey(stroke);
+    QLineEdit *box = editFieldOf(control);
+    p.triesToLeave = isFocusKey(stroke);
     // Keys typed into a text box or list run no command; a button takes Space, and the menu bar
     // its access keys.
-    if (!IsMenuAccessKey(stroke) && !qobject_cast<QAbstractButton *>(control))
+    if (!isMenuAccessKey(stroke) && !qobject_cast<QAbstractButton *>(control))
         p.commands = QList<Command> {};
 
     // The menu bar takes its access keys before the field hears them.
-    if (box && !IsMenuAccessKey(stroke)) {
+    if (box && !isMenuAccessKey(stroke)) {
         const EditState state = EditState::of(*box);
-        const FilteredField *filter = FilterOf(focus);
+        const FilteredField *filter = filterOf(focus);
         p.edited = focus;
         if (filter && stroke.committed) {
             // A commit of nothing the field takes leaves even a selection as it was.
             Stroke reaching = stroke;
-            reaching.text = AcceptedCommit(*filter, stroke.text);
+            reaching.text = acceptedCommit(*filter, stroke.text);
             p.edit = reaching.text.isEmpty()
                 ? Expectation::exactly(state.text)
-                : AfterKey(state, reaching, QGuiApplication::clipboard()->text());
-        } else if (filter && !FilterLetsThrough(*filter, stroke)) {
+                : afterKey(state, reaching, QGuiApplication::clipboard()->text());
+        } else if (filter && !filterLetsThrough(*filter, stroke)) {
             p.edit = Expectation::exactly(state.text);
-        } else if (list && ListStep(stroke) != 0) {
-            const int to = list->currentIndex() + ListStep(stroke);
+        } else if (list && listStep(stroke) != 0) {
+            const int to = list->currentIndex() + listStep(stroke);
             if (to >= 0 && to < list->count() && to != list->currentIndex()) {
                 p.edit = Expectation::exactly(list->itemText(to));
                 p.pickedList = focus;
@@ -152,10 +152,10 @@ RandomUser::Prediction RandomUser::keyIntoControl(const Stroke &stroke, const QS
             } else {
                 p.edit = Expectation::exactly(state.text);
             }
-        } else if (list && OpensList(stroke)) {
+        } else if (list && opensList(stroke)) {
             p.edit = Expectation::exactly(state.text);
         } else {
-            p.edit = AfterKey(state, stroke, QGuiApplication::clipboard()->text());
+            p.edit = afterKey(state, stroke, QGuiApplication::clipboard()->text());
         }
     }
     log(p.description);
@@ -169,7 +169,7 @@ RandomUser::Prediction RandomUser::pasteText()
     // box, and QLineEdit::paste() itself does not refuse one.
     QStringList fields;
     for (const QString &name : texts_.keys()) {
-        const QLineEdit *box = EditFieldOf(controlNamed(name));
+        const QLineEdit *box = editFieldOf(controlNamed(name));
         if ((box && !box->isReadOnly()) || name == u"jss")
             fields << name;
     }
@@ -177,7 +177,7 @@ RandomUser::Prediction RandomUser::pasteText()
     if (!lastPasted_.isEmpty() && fields.contains(lastPasted_) && dice_.percent(15))
         return pasteInto(lastPasted_, QGuiApplication::clipboard()->text(), false);
     lastPasted_ = fields.at(dice_.below(int(fields.size())));
-    return pasteInto(lastPasted_, RandomText(dice_), false);
+    return pasteInto(lastPasted_, randomText(dice_), false);
 }
 
 RandomUser::Prediction RandomUser::pasteInto(
@@ -191,7 +191,7 @@ RandomUser::Prediction RandomUser::pasteInto(
     p.edited = field;
     QWidget *control = controlNamed(field);
     if (auto *sheet = qobject_cast<QPlainTextEdit *>(control)) {
-        p.description = QStringLiteral("paste \"%1\" into %2").arg(Shortened(clipboard), field);
+        p.description = QStringLiteral("paste \"%1\" into %2").arg(forLog(clipboard), field);
         p.edit = Expectation::exactly(texts_.value(field));
         log(p.description);
         sheet->paste();
@@ -199,19 +199,19 @@ RandomUser::Prediction RandomUser::pasteInto(
     }
 
     // Where the text goes: at a place in the text, over a stretch of it, or over all of it.
-    QLineEdit *box = EditFieldOf(control);
+    QLineEdit *box = editFieldOf(control);
     const QString shown = box->text();
     const int n = int(shown.size());
     switch (overAll ? 1 : dice_.below(4)) {
     case 0:
-        box->setCursorPosition(Boundary(shown, dice_.between(0, n)));
+        box->setCursorPosition(boundary(shown, dice_.between(0, n)));
         break;
     case 1:
         box->selectAll();
         break;
     case 2: {
-        const int from = Boundary(shown, dice_.between(0, n));
-        const int to = Boundary(shown, dice_.between(from, n));
+        const int from = boundary(shown, dice_.between(0, n));
+        const int to = boundary(shown, dice_.between(from, n));
         box->setSelection(from, to - from);
         break;
     }
@@ -220,13 +220,13 @@ RandomUser::Prediction RandomUser::pasteInto(
         break;
     }
     const EditState state = EditState::of(*box);
-    p.edit = AfterPaste(state, clipboard);
+    p.edit = afterPaste(state, clipboard);
     p.description = state.hasSelection() ? QStringLiteral("paste \"%1\" into %2 over %3+%4")
-                                               .arg(Shortened(clipboard), field)
+                                               .arg(forLog(clipboard), field)
                                                .arg(state.selectionStart)
                                                .arg(state.selectionLength)
                                          : QStringLiteral("paste \"%1\" into %2 at %3")
-                                               .arg(Shortened(clipboard), field)
+                                               .arg(forLog(clipboard), field)
                                                .arg(state.cursor);
     log(p.description);
     box->paste();
@@ -239,7 +239,7 @@ RandomUser::Prediction RandomUser::clickControl()
     // seed must pick the same control every time.
     QWidgetList named;
     for (QWidget *widget : window_->centralWidget()->findChildren<QWidget *>())
-        if (ControlNameOf(*window_, widget) == widget->objectName() && widget->isVisible())
+        if (controlNameOf(*window_, widget) == widget->objectName() && widget->isVisible())
             named << widget;
     std::ranges::sort(named, {}, &QWidget::objectName);
     QWidgetList controls;
@@ -259,13 +259,13 @@ RandomUser::Prediction RandomUser::clickControl()
 RandomUser::Prediction RandomUser::clickOn(QWidget *target, QPoint local, const QString &where)
 {
     const QPoint at = target->mapTo(window_.get(), local);
-    const QString hit = ControlNameOf(*window_, window_->childAt(at));
+    const QString hit = controlNameOf(*window_, window_->childAt(at));
 
     Prediction p;
     p.description
-        = QStringLiteral("click %1 of %2 (on %3)").arg(where, ControlNameOf(*window_, target), hit);
+        = QStringLiteral("click %1 of %2 (on %3)").arg(where, controlNameOf(*window_, target), hit);
     QWidget *hitControl = controlNamed(hit);
-    p.triesToLeave = hitControl && hit != focusedControl() && TakesFocusByClick(hitControl);
+    p.triesToLeave = hitControl && hit != focusedControl() && takesFocusByClick(hitControl);
     if (hit == u"Command1")
         p.commands = QList<Command> { Command::Calculate };
     else if (hit == u"Command2")
@@ -298,7 +298,7 @@ RandomUser::Prediction RandomUser::clickMenuBar()
     Prediction p;
     p.description = QStringLiteral("click %1 on the menu bar").arg(title->objectName());
     // 计算 acts at once; the other two open their menus.
-    p.commands = title->menu() ? QList<Command> {} : QList<Command> { *CommandOfAction(title) };
+    p.commands = title->menu() ? QList<Command> {} : QList<Command> { *commandOfAction(title) };
     log(p.description);
     testing::clickInWindow(
         window_.get(), bar->mapTo(window_.get(), bar->actionGeometry(title).center()));
@@ -330,7 +330,7 @@ RandomUser::Prediction RandomUser::actInOpenList(QComboBox *list)
             view->window(), view->viewport()->mapTo(view->window(), item.center()));
         return p;
     }
-    const Stroke stroke = RandomListStroke(dice_);
+    const Stroke stroke = randomListStroke(dice_);
     const QModelIndex highlighted = view->currentIndex();
     const bool chooses = stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Enter;
     if (chooses && highlighted.isValid()) {
@@ -340,7 +340,7 @@ RandomUser::Prediction RandomUser::actInOpenList(QComboBox *list)
         p.edit = Expectation::exactly(now);
     }
     p.description = QStringLiteral("%1 in the open list of %2 (highlighted: %3)")
-                        .arg(Describe(stroke), list->objectName())
+                        .arg(describe(stroke), list->objectName())
                         .arg(highlighted.row());
     log(p.description);
     testing::send(view, stroke);
@@ -356,14 +356,14 @@ RandomUser::Prediction RandomUser::actInOpenMenu(QMenu *menu)
         const QList<QAction *> items = menu->actions();
         QAction *item = items.at(dice_.below(int(items.size())));
         p.description = QStringLiteral("click %1 in the open menu").arg(item->objectName());
-        p.commands = QList<Command> { *CommandOfAction(item) };
+        p.commands = QList<Command> { *commandOfAction(item) };
         log(p.description);
         testing::clickInWindow(menu, menu->actionGeometry(item).center());
         return p;
     }
-    const Stroke stroke = RandomMenuStroke(dice_);
+    const Stroke stroke = randomMenuStroke(dice_);
     p.description
-        = QStringLiteral("%1 in the open menu %2").arg(Describe(stroke), menu->objectName());
+        = QStringLiteral("%1 in the open menu %2").arg(describe(stroke), menu->objectName());
     log(p.description);
     testing::send(menu, stroke);
     return p;
@@ -386,11 +386,11 @@ RandomUser::Prediction RandomUser::actInAbout(QWidget *about)
         break;
     }
     case 1: {
-        const Stroke stroke = RandomAboutStroke(dice_);
+        const Stroke stroke = randomAboutStroke(dice_);
         // Enter and Esc close it anywhere; Space presses cmdOK, which always has the focus.
         p.closesAbout = stroke.key == Qt::Key_Return || stroke.key == Qt::Key_Enter
             || stroke.key == Qt::Key_Escape || stroke.key == Qt::Key_Space;
-        p.description = QStringLiteral("%1 in the About window").arg(Describe(stroke));
+        p.description = QStringLiteral("%1 in the About window").arg(describe(stroke));
         log(p.description);
         QWidget *focus = QApplication::focusWidget();
         testing::send(focus && about->isAncestorOf(focus) ? focus : about, stroke);
@@ -410,7 +410,7 @@ RandomUser::Prediction RandomUser::enterSensibleValue()
 {
     QStringList fields;
     for (const QString &name : texts_.keys())
-        if (!SensibleValue(dice_, name).isEmpty())
+        if (!sensibleValue(dice_, name).isEmpty())
             fields << name;
     plan_.push_back(enter(fields.at(dice_.below(int(fields.size())))));
     return doPlanned();
@@ -421,10 +421,10 @@ std::function<RandomUser::Prediction()> RandomUser::enter(const QString &field)
     // The engineer clicks into the field, then puts the value over all of its text.
     plan_.push_back([this, field] {
         QWidget *control = controlNamed(field);
-        QWidget *area = qobject_cast<QComboBox *>(control) ? EditFieldOf(control) : control;
+        QWidget *area = qobject_cast<QComboBox *>(control) ? editFieldOf(control) : control;
         return clickOn(area, area->rect().center(), QStringLiteral("centre"));
     });
-    return [this, field] { return pasteInto(field, SensibleValue(dice_, field), true); };
+    return [this, field] { return pasteInto(field, sensibleValue(dice_, field), true); };
 }
 
 RandomUser::Prediction RandomUser::planCalculation()

@@ -31,7 +31,7 @@ constexpr int kSheetLines = 39;
 
 // Calculate as the window's own command does it, in the window held in memory, on the slab
 // inputs as the texts show them and with no results shown.
-commands::MemoryWindow CalculatedInMemory(const Texts &texts)
+commands::MemoryWindow calculatedInMemory(const Texts &texts)
 {
     commands::MemoryWindow window;
     for (const Field field : kSlabInputs)
@@ -40,7 +40,7 @@ commands::MemoryWindow CalculatedInMemory(const Texts &texts)
     return window;
 }
 
-bool HasInfOrNan(const QString &text)
+bool hasInfOrNan(const QString &text)
 {
     return text.contains(QStringLiteral("inf"), Qt::CaseInsensitive)
         || text.contains(QStringLiteral("nan"), Qt::CaseInsensitive);
@@ -48,7 +48,7 @@ bool HasInfOrNan(const QString &text)
 
 } // namespace
 
-Texts TextsOf(const Form1 &w)
+Texts textsOf(const Form1 &w)
 {
     Texts texts;
     for (const QLineEdit *box : w.centralWidget()->findChildren<QLineEdit *>()) {
@@ -63,7 +63,7 @@ Texts TextsOf(const Form1 &w)
     return texts;
 }
 
-Texts EntriesOf(const Form1 &w)
+Texts entriesOf(const Form1 &w)
 {
     Texts entries;
     for (const QComboBox *list : w.centralWidget()->findChildren<QComboBox *>()) {
@@ -75,7 +75,7 @@ Texts EntriesOf(const Form1 &w)
     return entries;
 }
 
-QString ControlNameOf(const Form1 &w, const QWidget *widget)
+QString controlNameOf(const Form1 &w, const QWidget *widget)
 {
     // The controls lie on the client area or on a frame there; what lies inside a control (a
     // list's edit field, the sheet's scroll bar) belongs to it.
@@ -92,27 +92,27 @@ QString ControlNameOf(const Form1 &w, const QWidget *widget)
     return {};
 }
 
-const FilteredField *FilterOf(const QString &field)
+const FilteredField *filterOf(const QString &field)
 {
     const auto *found = std::ranges::find_if(
         kFilteredFields, [&](const FilteredField &f) { return testing::nameOf(f.field) == field; });
     return found == std::end(kFilteredFields) ? nullptr : found;
 }
 
-const GradeList *GradeListOf(const QString &field)
+const GradeList *gradeListOf(const QString &field)
 {
     const auto *found = std::ranges::find_if(
         kGradeLists, [&](const GradeList &l) { return testing::nameOf(l.list) == field; });
     return found == std::end(kGradeLists) ? nullptr : found;
 }
 
-bool Accepts(const GradeList &list, const QString &text)
+bool accepts(const GradeList &list, const QString &text)
 {
     return std::ranges::any_of(
         list.accepted, [&](std::string_view name) { return FromUtf8(name) == text; });
 }
 
-std::optional<QString> ThicknessAfterLength(const QString &lengthText)
+std::optional<QString> thicknessAfterLength(const QString &lengthText)
 {
     commands::MemoryWindow window;
     window.enter(controls::Field::Textlen, lengthText.toStdString());
@@ -122,22 +122,22 @@ std::optional<QString> ThicknessAfterLength(const QString &lengthText)
     return QString::fromStdString(window.shown(controls::Field::Texthd));
 }
 
-bool SlabInputsRead(const Texts &texts)
+bool slabInputsRead(const Texts &texts)
 {
     // Past the six inputs, the command looks at the moment field for results still shown.
-    const commands::MemoryWindow window = CalculatedInMemory(texts);
+    const commands::MemoryWindow window = calculatedInMemory(texts);
     return std::ranges::any_of(window.events(), [](const commands::MemoryWindow::Event &e) {
         return e.kind == commands::MemoryWindow::Event::Kind::Read
             && e.field == controls::Field::Text6;
     });
 }
 
-bool MomentWritten(const Texts &texts)
+bool momentWritten(const Texts &texts)
 {
-    return CalculatedInMemory(texts).written(controls::Field::Text6);
+    return calculatedInMemory(texts).written(controls::Field::Text6);
 }
 
-QStringList BrokenRules(const Texts &texts)
+QStringList brokenRules(const Texts &texts)
 {
     QStringList broken;
     const QString sheet = texts.value(QStringLiteral("jss"));
@@ -159,8 +159,8 @@ QStringList BrokenRules(const Texts &texts)
         broken << QStringLiteral("a steel area is shown without a moment");
     for (const Field field : kWrittenFields) {
         const QString name = testing::nameOf(field);
-        if (HasInfOrNan(texts.value(name)))
-            broken << QStringLiteral("%1 shows \"%2\"").arg(name, Shortened(texts.value(name)));
+        if (hasInfOrNan(texts.value(name)))
+            broken << QStringLiteral("%1 shows \"%2\"").arg(name, forLog(texts.value(name)));
     }
     const QString note = texts.value(QString::fromLatin1(kRatioNote));
     if (note != u"45ft/fy" && note != u"0.2%")
@@ -168,7 +168,7 @@ QStringList BrokenRules(const Texts &texts)
     return broken;
 }
 
-QString Shortened(const QString &text)
+QString forLog(const QString &text)
 {
     const auto escaped = [](QStringView part) {
         QString out;

@@ -28,14 +28,14 @@ inline constexpr char kRatioNote[] = "Textro.toolTip";
 
 // Name → text of every text box, list and the sheet, and the tooltip of Textro.
 using Texts = QMap<QString, QString>;
-Texts TextsOf(const Form1 &w);
+Texts textsOf(const Form1 &w);
 
 // Name → entries of every list, one a line. They never change.
-Texts EntriesOf(const Form1 &w);
+Texts entriesOf(const Form1 &w);
 
 // The named control that holds widget (a list's edit field belongs to its list), or an empty
 // name for anything outside the window's client area.
-QString ControlNameOf(const Form1 &w, const QWidget *widget);
+QString controlNameOf(const Form1 &w, const QWidget *widget);
 
 // The fields that the commands and picks write. Only these may show a text the user did not put
 // there, so only these are looked at for "inf" and "nan".
@@ -70,7 +70,7 @@ inline constexpr FilteredField kFilteredFields[] = {
     { Field::Textbhc, false, true },
     { Field::Texthd, false, false },
 };
-const FilteredField *FilterOf(const QString &field);
+const FilteredField *filterOf(const QString &field);
 
 // The grade lists, the names their check takes, and the name it puts back.
 struct GradeList
@@ -79,25 +79,25 @@ struct GradeList
     std::span<const std::string_view> accepted;
     std::string_view reset;
 };
-const GradeList *GradeListOf(const QString &field);
-bool Accepts(const GradeList &list, const QString &text);
+const GradeList *gradeListOf(const QString &field);
+bool accepts(const GradeList &list, const QString &text);
 
 // The thickness Texthd shows after the focus leaves Textlen holding lengthText, or nothing when
 // the length gives none and Texthd keeps its text.
-std::optional<QString> ThicknessAfterLength(const QString &lengthText);
+std::optional<QString> thicknessAfterLength(const QString &lengthText);
 
 // Whether Calculate, with the slab inputs as texts shows them, gets past reading them and
 // writes the moment: the six texts are numbers and the loads give a finite moment and shear.
-bool SlabInputsRead(const Texts &texts);
-bool MomentWritten(const Texts &texts);
+bool slabInputsRead(const Texts &texts);
+bool momentWritten(const Texts &texts);
 
 // What is wrong with the state of the window, or nothing: the sheet is empty, the 27 lines of
 // the slab section or all 39 lines, CRLF between them; the moment and shear are shown together;
 // no sheet and no steel area without a moment; the program's own fields show no "inf" or "nan";
 // the tooltip of Textro names one of its two rules.
-QStringList BrokenRules(const Texts &texts);
+QStringList brokenRules(const Texts &texts);
 
 // The text as a log line shows it: control characters escaped, a long text cut in the middle.
-QString Shortened(const QString &text);
+QString forLog(const QString &text);
 
 } // namespace quarn::random_user
