@@ -155,12 +155,18 @@ check_format() {
   clang-format-14 --dry-run --Werror "${files[@]}"
 }
 
-# The naming rule of .clang-tidy on the product's own sources and the headers they include, with
-# the compile commands of the configured build folder DIR: only that one check, one clang-tidy
-# per file on every core. A name against the rule stops the run with its file and line.
+# The naming rule of .clang-tidy on the product's own sources and the headers they include, and
+# that of tests/ui/.clang-tidy on the window tests that DIR builds (those of Windows alone have no
+# compile command there), with the compile commands of the configured build folder DIR: only that
+# one check, one clang-tidy per file on every core. A name against the rule stops the run with its
+# file and line.
 check_naming() {
   local dir="$1"
-  find text engine calculation_sheet controls commands ui app -name '*.cpp' -print0 | sort -z |
+  {
+    find text engine calculation_sheet controls commands ui app -name '*.cpp' -print0
+    grep -o "\"file\": \"$here/tests/ui/[^\"]*\.cpp\"" "$dir/compile_commands.json" |
+      cut -d'"' -f4 | tr '\n' '\0'
+  } | sort -zu |
     xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$dir" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 }
 
