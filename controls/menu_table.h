@@ -10,8 +10,8 @@
 
 namespace quarn::controls {
 
-// The titles and items of the menu bar keep their control names, in the order the menu bar and
-// its submenus show them; the names they are laid out under stand in the menu table.
+// The titles and items of the menu bar keep their control names, which NameOf gives, in the order
+// the menu bar and its submenus show them.
 enum class MenuItem : int { mnufle, mnurnw, mnuext, mnujs, mnuhlp, mnuabt, mnuad };
 
 inline constexpr std::size_t kMenuItemCount = static_cast<std::size_t>(MenuItem::mnuad) + 1;
@@ -19,7 +19,6 @@ inline constexpr std::size_t kMenuItemCount = static_cast<std::size_t>(MenuItem:
 struct MenuRow
 {
     MenuItem item;
-    std::string_view name;
     // "&" marks the access key, which the menu underlines.
     std::string_view caption;
     // Empty for an entry of the menu bar; otherwise the title whose submenu holds the item.
@@ -31,13 +30,13 @@ struct MenuRow
 // it moves between them.
 // clang-format off
 inline constexpr std::array<MenuRow, kMenuItemCount> kMenus { {
-    { MenuItem::mnufle, "mnufle", "文件(&f)",     std::nullopt },
-    { MenuItem::mnurnw, "mnurnw", "重新输入(&N)", MenuItem::mnufle },
-    { MenuItem::mnuext, "mnuext", "退出(&x)",     MenuItem::mnufle },
-    { MenuItem::mnujs,  "mnujs",  "计算(&g)",     std::nullopt },
-    { MenuItem::mnuhlp, "mnuhlp", "帮助(&h)",     std::nullopt },
-    { MenuItem::mnuabt, "mnuabt", "关于(&abt)",   MenuItem::mnuhlp },
-    { MenuItem::mnuad,  "mnuad",  "作者(&ad)",    MenuItem::mnuhlp },
+    { MenuItem::mnufle, "文件(&f)",     std::nullopt },
+    { MenuItem::mnurnw, "重新输入(&N)", MenuItem::mnufle },
+    { MenuItem::mnuext, "退出(&x)",     MenuItem::mnufle },
+    { MenuItem::mnujs,  "计算(&g)",     std::nullopt },
+    { MenuItem::mnuhlp, "帮助(&h)",     std::nullopt },
+    { MenuItem::mnuabt, "关于(&abt)",   MenuItem::mnuhlp },
+    { MenuItem::mnuad,  "作者(&ad)",    MenuItem::mnuhlp },
 } };
 // clang-format on
 static_assert(RowsInEnumerationOrder<&MenuRow::item, MenuRow>(kMenus));

@@ -1,5 +1,5 @@
-// The main window's buttons and frames as typed tables, like its fields: the name each is laid
-// out under and the caption it shows.
+// The main window's buttons and frames as typed tables, like its fields: each laid out under the
+// name of its enumerator (NameOf), with the caption it shows.
 #pragma once
 
 #include <array>
@@ -17,27 +17,25 @@ enum class Frame : int { Frame1, Frame2 };
 struct ButtonRow
 {
     Button button;
-    std::string_view name;
     std::string_view caption;
 };
 
 struct FrameRow
 {
     Frame frame;
-    std::string_view name;
     std::string_view caption;
 };
 
 inline constexpr std::array<ButtonRow, 2> kButtons { {
-    { Button::Command1, "Command1", "计算" },
-    { Button::Command2, "Command2", "清空结果" },
+    { Button::Command1, "计算" },
+    { Button::Command2, "清空结果" },
 } };
 static_assert(RowsInEnumerationOrder<&ButtonRow::button, ButtonRow>(kButtons));
 
 // Frame1 holds the calculation sheet, Frame2 the beam.
 inline constexpr std::array<FrameRow, 2> kFrames { {
-    { Frame::Frame1, "Frame1", "计算书" },
-    { Frame::Frame2, "Frame2", "雨篷梁计算" },
+    { Frame::Frame1, "计算书" },
+    { Frame::Frame2, "雨篷梁计算" },
 } };
 static_assert(RowsInEnumerationOrder<&FrameRow::frame, FrameRow>(kFrames));
 

@@ -15,7 +15,8 @@ std::string NameFor(Field field, Reader reader)
 {
     const FieldRow &row = RowOf(field);
     if (!row.caption)
-        return std::string(reader == Reader::Message ? row.name : RowOf(Frame::Frame1).caption);
+        return std::string(
+            reader == Reader::Message ? NameOf(field) : RowOf(Frame::Frame1).caption);
     const bool spoken = reader == Reader::ScreenReader;
     std::string name(spoken ? std::string_view() : row.messagePrefix);
     name.append(RowOf(*row.caption).text);

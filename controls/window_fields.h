@@ -1,7 +1,7 @@
 // The main window's fields as one typed table: every text box and list that holds an input or a
-// result, with the name it is laid out under, the caption field that names it and the text it
-// shows when the window opens. The layout, the commands, their messages and the tests all reach
-// a field through Field, so a misspelt field does not compile.
+// result, laid out under the name of its enumerator (NameOf), with the caption field that names it
+// and the text it shows when the window opens. The layout, the commands, their messages and the
+// tests all reach a field through Field, so a misspelt field does not compile.
 #pragma once
 
 #include <array>
@@ -62,7 +62,6 @@ inline constexpr std::optional<Caption> kNoCaption = std::nullopt;
 struct FieldRow
 {
     Field field;
-    std::string_view name;
     // The caption field to its left, or kNoCaption.
     std::optional<Caption> caption;
     std::string_view firstText;
@@ -76,34 +75,34 @@ struct FieldRow
 
 // clang-format off
 inline constexpr std::array<FieldRow, kFieldCount> kFields { {
-    { Field::Texthengz, "Texthengz", Caption::Text1_0,   "5" },
-    { Field::Texthuoz,  "Texthuoz",  Caption::Text1_1,   "3" },
-    { Field::Textlen,   "Textlen",   Caption::Text1_2,   "1.5" },
-    { Field::Texthd,    "Texthd",    Caption::Text1_3,   "150" },
-    { Field::Textjz,    "Textjz",    Caption::Text1_4,   "0.5" },
-    { Field::Combo1,    "Combo1",    Caption::Text1_5,   "C20" },
-    { Field::Combo2,    "Combo2",    Caption::Text1_6,   "HPB235" },
-    { Field::Textbhc,   "Textbhc",   Caption::Text1_7,   "20" },
-    { Field::Text6,     "Text6",     Caption::Text1_8,   "" },
-    { Field::Text7,     "Text7",     Caption::Text1_9,   "" },
-    { Field::Textas,    "Textas",    Caption::Text1_10,  "" },
-    { Field::Textro,    "Textro",    Caption::Text1_11,  "0.2" },
-    { Field::Text10,    "Text10",    Caption::Text1_23,  "283" },
-    { Field::Textjspjl, "Textjspjl", Caption::Text1_12,  "0.43" },
-    { Field::Combo7,    "Combo7",    Caption::Text1_21,  "6",   "板", "直径(mm)" },
-    { Field::Combo6,    "Combo6",    Caption::Text1_21,  "100", "板", "间距(mm)" },
-    { Field::Combo3,    "Combo3",    Caption::Text1_14,  "200" },
-    { Field::Combo4,    "Combo4",    Caption::Text1_13,  "200" },
-    { Field::Text2,     "Text2",     Caption::Text1_15,  "2" },
-    { Field::Text8,     "Text8",     Caption::Text1_19,  "25" },
-    { Field::Text4,     "Text4",     Caption::Text1_16,  "5" },
-    { Field::Text3,     "Text3",     Caption::Text1_17,  "" },
-    { Field::Text5,     "Text5",     Caption::Text1_18,  "" },
-    { Field::Combo8,    "Combo8",    Caption::Text1_24,  "2",   "梁", "根数" },
-    { Field::Combo5,    "Combo5",    Caption::Text1_24,  "12",  "梁", "直径(mm)" },
-    { Field::Text11,    "Text11",    Caption::Text1_25,  "226", "梁实配钢筋面积" },
-    { Field::Text9,     "Text9",     Caption::Text1_20,  "" },
-    { Field::jss,       "jss",       kNoCaption,         "" },
+    { Field::Texthengz, Caption::Text1_0,   "5" },
+    { Field::Texthuoz,  Caption::Text1_1,   "3" },
+    { Field::Textlen,   Caption::Text1_2,   "1.5" },
+    { Field::Texthd,    Caption::Text1_3,   "150" },
+    { Field::Textjz,    Caption::Text1_4,   "0.5" },
+    { Field::Combo1,    Caption::Text1_5,   "C20" },
+    { Field::Combo2,    Caption::Text1_6,   "HPB235" },
+    { Field::Textbhc,   Caption::Text1_7,   "20" },
+    { Field::Text6,     Caption::Text1_8,   "" },
+    { Field::Text7,     Caption::Text1_9,   "" },
+    { Field::Textas,    Caption::Text1_10,  "" },
+    { Field::Textro,    Caption::Text1_11,  "0.2" },
+    { Field::Text10,    Caption::Text1_23,  "283" },
+    { Field::Textjspjl, Caption::Text1_12,  "0.43" },
+    { Field::Combo7,    Caption::Text1_21,  "6",   "板", "直径(mm)" },
+    { Field::Combo6,    Caption::Text1_21,  "100", "板", "间距(mm)" },
+    { Field::Combo3,    Caption::Text1_14,  "200" },
+    { Field::Combo4,    Caption::Text1_13,  "200" },
+    { Field::Text2,     Caption::Text1_15,  "2" },
+    { Field::Text8,     Caption::Text1_19,  "25" },
+    { Field::Text4,     Caption::Text1_16,  "5" },
+    { Field::Text3,     Caption::Text1_17,  "" },
+    { Field::Text5,     Caption::Text1_18,  "" },
+    { Field::Combo8,    Caption::Text1_24,  "2",   "梁", "根数" },
+    { Field::Combo5,    Caption::Text1_24,  "12",  "梁", "直径(mm)" },
+    { Field::Text11,    Caption::Text1_25,  "226", "梁实配钢筋面积" },
+    { Field::Text9,     Caption::Text1_20,  "" },
+    { Field::jss,       kNoCaption,         "" },
 } };
 // clang-format on
 static_assert(RowsInEnumerationOrder<&FieldRow::field, FieldRow>(kFields));

@@ -31,9 +31,11 @@ WidgetPort::WidgetPort(QWidget &window, const WindowWidgets &widgets, MessageSer
     // A field built as another kind of widget would read as empty and take no text, silently; the
     // layout is fixed, so the first window that opens stops here with the field's name instead.
     for (const controls::FieldRow &row : controls::kFields)
-        if (!HoldsText(widgets_.control(row.field)))
+        if (!HoldsText(widgets_.control(row.field))) {
+            const std::string_view name = controls::NameOf(row.field);
             qFatal("The field %.*s is built as a widget the commands cannot read or write",
-                static_cast<int>(row.name.size()), row.name.data());
+                static_cast<int>(name.size()), name.data());
+        }
 }
 
 std::string WidgetPort::text(Field field) const

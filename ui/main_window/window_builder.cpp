@@ -155,7 +155,7 @@ MenuActions BuildMenus(QMenuBar *menuBar)
 {
     MenuActions actions {};
     for (const controls::MenuRow &row : controls::kMenus) {
-        const QString name = FromUtf8(row.name);
+        const QString name = FromUtf8(controls::NameOf(row.item));
         const QString caption = FromUtf8(row.caption);
         QAction *&action = actions[static_cast<std::size_t>(row.item)];
         if (IsMenuTitle(row.item)) {

@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <memory>
+#include <string>
 
 #include "tests/ui/helpers/clicks.h"
 #include "tests/ui/helpers/scripted_messages.h"
@@ -161,7 +162,7 @@ struct MainWindow
     }
     template <class T = QWidget> T *control(controls::Field field) const
     {
-        return control<T>(controls::NameOf(field).data());
+        return control<T>(std::string(controls::NameOf(field)).c_str());
     }
     QLineEdit *box(const char *name) const { return control<QLineEdit>(name); }
     QComboBox *list(const char *name) const { return control<QComboBox>(name); }
@@ -173,7 +174,10 @@ struct MainWindow
             return found->currentText();
         return box(name)->text();
     }
-    QString text(controls::Field field) const { return text(controls::NameOf(field).data()); }
+    QString text(controls::Field field) const
+    {
+        return text(std::string(controls::NameOf(field)).c_str());
+    }
 
     // The menu item mnujs, chosen with the mouse on the menu bar.
     void chooseCalculateFromMenu() const
