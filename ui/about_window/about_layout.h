@@ -2,6 +2,7 @@
 // its controls in tab order and the two strokes of the engraved rule.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -52,6 +53,19 @@ inline constexpr std::array kControls {
 };
 
 static_assert(controls::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));
+
+} // namespace quarn::about_window
+
+template <> struct quarn::controls::TableOf<quarn::about_window::Control>
+{
+    static constexpr const auto &kRows = about_window::kControls;
+};
+
+namespace quarn::about_window {
+
+// Each row's name is its enumerator's.
+static_assert(std::ranges::all_of(
+    kControls, [](const ControlRow &row) { return row.name == controls::NameOf(row.control); }));
 
 // One stroke of the rule between the description and the disclaimer: a dark line with a light
 // one just below and to the right, so the rule looks cut into the window's face.
