@@ -43,13 +43,13 @@ export XDG_RUNTIME_DIR="$runtime" XDG_SESSION_TYPE=wayland
 
 # sway refuses to run as root: as root it runs as another user of a user namespace of its own,
 # in which the session's folder, root's outside, is that user's. Headless, with no input device
-# and no graphics card: it draws into memory.
+# and no graphics card: it draws into memory. Started in the background, where the command takes
+# the place of the shell that runs it, so that sway_pid is sway's own.
 not_as_root() {
   if [ "$(id -u)" -eq 0 ]; then
-    unshare --user --map-user=65534 --map-group=65534 "$@"
-  else
-    "$@"
+    exec unshare --user --map-user=65534 --map-group=65534 "$@"
   fi
+  exec "$@"
 }
 printf 'xwayland disable\n' >"$work/sway.conf"
 HOME="$work" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
