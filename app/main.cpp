@@ -2,8 +2,8 @@
 
 #include "app/qt_translation.h"
 #include "app/scale_factor_rounding.h"
-#include "app/version.h"
 #include "app/window_icon.h"
+#include "identity/program_identity.h"
 #include "ui/main_window/form1.h"
 #include "ui/window_font.h"
 
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
 #endif
     quarn::UseScaleFactorRounding();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quarn"));
+    QApplication::setApplicationName(QStringLiteral(QUARN_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
     // The menu entry quarn.desktop: a Wayland compositor, and a dock with it, finds the program's
     // name and icon under this app_id whatever the program file is called.

@@ -8,12 +8,13 @@
 
 #include "controls/control_id.h"
 #include "controls/twips.h"
+#include "identity/program_identity.h"
 
 namespace quarn::controls {
 
 // The window: its name, its caption and the client area below the menu bar.
 inline constexpr std::string_view kWindowName = "Form1";
-inline constexpr std::string_view kWindowCaption = "Quarn";
+inline constexpr std::string_view kWindowCaption = QUARN_NAME;
 inline constexpr TwipsRect kClientArea { 0, 0, 10365, 7080 };
 
 enum class ControlKind {

@@ -3,7 +3,7 @@
 #   cmake -DQUARN_AUTHOR_NAME=... -DQUARN_AUTHOR_PHONE=... -DQUARN_AUTHOR_EMAIL=... -DQUARN_AUTHOR_IM=...
 # The defaults are placeholders that belong to no one: the program's name, the reserved
 # domain example.com and numbers of zeros.
-set(QUARN_AUTHOR_NAME "Quarn" CACHE STRING "Author's name, in the Author box")
+set(QUARN_AUTHOR_NAME "${QUARN_NAME}" CACHE STRING "Author's name, in the Author box")
 set(QUARN_AUTHOR_PHONE "000-0000-0000" CACHE STRING "Author's phone number, in the Author box")
 set(QUARN_AUTHOR_EMAIL "quarn@example.com" CACHE STRING "Author's e-mail address, in the About window")
 set(QUARN_AUTHOR_IM "00000000" CACHE STRING "Author's instant-messaging number, in the About window")

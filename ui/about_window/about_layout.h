@@ -9,6 +9,7 @@
 
 #include "controls/enum_table.h"
 #include "controls/twips.h"
+#include "identity/program_identity.h"
 
 namespace quarn::about_window {
 
@@ -47,9 +48,9 @@ inline constexpr std::array kControls {
         { 255, 2625, 3630, 825 }, "警告: 本软件计算结果仅供设计者参考，用于工程前请核对。",
         TextColour::Black },
     ControlRow { Control::lblTitle, "lblTitle", ControlKind::Label, { 1050, 240, 3885, 480 },
-        "Quarn", TextColour::Black },
+        QUARN_NAME, TextColour::Black },
     ControlRow { Control::lblVersion, "lblVersion", ControlKind::Label, { 1050, 780, 3885, 225 },
-        "0.2a", TextColour::Default },
+        QUARN_ABOUT_LAID_OUT_VERSION, TextColour::Default },
 };
 
 static_assert(controls::RowsInEnumerationOrder<&ControlRow::control, ControlRow>(kControls));

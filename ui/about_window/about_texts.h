@@ -3,15 +3,16 @@
 
 #include <QString>
 
+#include "identity/program_identity.h"
+
 namespace quarn::about_window {
 
 inline constexpr char kLaidOutCaption[] = "关于";
 inline constexpr char kCaption[] = "关于 ";
 inline constexpr char kVersionPrefix[] = "版本 ";
-// The text of the version label, as the About window has always read; it is not the program's
-// file and product version, which the version record takes from the CMake project.
-inline constexpr char kVersion[] = "0.1.a";
-inline constexpr char kTitle[] = "Quarn";
+// The text of the version label; it is not the program's file and product version.
+inline constexpr char kVersion[] = QUARN_ABOUT_VERSION;
+inline constexpr char kTitle[] = QUARN_NAME;
 
 // What a screen reader calls the picture: the program's name, as the title reads it, and 图标.
 QString PictureName();
