@@ -16,15 +16,18 @@ if(WIN32)
 endif()
 
 install(TARGETS quarn RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/quarn.desktop
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-# What software centres read to list, describe and show the program.
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/com.example.quarn.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The menu entry, and what software centres read to list, describe and show the program, each
+# under its id and with the program's names, ids and version (identity/identity.cmake).
+set(quarn_menu_entry ${PROJECT_BINARY_DIR}/packaging/${QUARN_DESKTOP_ID}.desktop)
+set(quarn_metainfo ${PROJECT_BINARY_DIR}/packaging/${QUARN_APPSTREAM_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/menu_entry.desktop.in ${quarn_menu_entry} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/metainfo.xml.in ${quarn_metainfo} @ONLY)
+install(FILES ${quarn_menu_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${quarn_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 include(${CMAKE_CURRENT_LIST_DIR}/QuarnLinuxDocs.cmake)
 
-# The icon in the hicolor theme: one drawing per size folder, each under the program's name so the
-# menu entry's Icon=quarn finds it. Pairs of size folder and drawing.
+# The icon in the hicolor theme: one drawing per size folder, each under the menu entry's id, the
+# name its Icon= line gives. Pairs of size folder and drawing.
 set(quarn_icons
   scalable quarn.svg
   32x32 quarn-32.png
@@ -35,7 +38,7 @@ while(quarn_icons)
   get_filename_component(extension ${drawing} LAST_EXT)
   install(FILES ${PROJECT_SOURCE_DIR}/icons/${drawing}
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
-    RENAME quarn${extension})
+    RENAME ${QUARN_DESKTOP_ID}${extension})
 endwhile()
 
 if(QUARN_BUILD_TESTS)
@@ -61,7 +64,7 @@ endif()
 # Qt's Wayland platform plugin comes in a package of its own, which a desktop does not always
 # install: recommended, so that in a Wayland session Quarn runs on it rather than through
 # Xwayland, and starts at all where there is no Xwayland.
-set(CPACK_PACKAGE_NAME quarn)
+set(CPACK_PACKAGE_NAME ${QUARN_PACKAGE_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Canopy slab and beam design calculator")
 # Each line of the description within 80 characters, as the Debian tools show it on a terminal.

@@ -16,6 +16,14 @@ function(quarn_gzip source destination)
     OUTPUT_FILE ${destination} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# The changelog is history and stays as written, but its latest entry must be the package's version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog quarn_latest_change LIMIT_COUNT 1)
+string(REPLACE "." "\\." quarn_version_pattern "${PROJECT_VERSION}")
+if(NOT quarn_latest_change MATCHES "^${QUARN_PACKAGE_NAME} \\(${quarn_version_pattern}\\) ")
+  message(FATAL_ERROR "packaging/changelog begins with \"${quarn_latest_change}\", not with the "
+    "entry of ${QUARN_PACKAGE_NAME} ${PROJECT_VERSION} (identity/identity.cmake)")
+endif()
+
 configure_file(${PROJECT_SOURCE_DIR}/packaging/quarn.1.in ${quarn_docs_dir}/quarn.1 @ONLY)
 quarn_gzip(${quarn_docs_dir}/quarn.1 ${quarn_docs_dir}/quarn.1.gz)
 quarn_gzip(${PROJECT_SOURCE_DIR}/packaging/changelog ${quarn_docs_dir}/changelog.gz)

@@ -65,17 +65,19 @@ install(CODE [[
 math(EXPR quarn_version_major "${PROJECT_VERSION_MAJOR}")
 math(EXPR quarn_version_minor "${PROJECT_VERSION_MINOR}")
 set(CPACK_MODULE_PATH ${PROJECT_SOURCE_DIR}/packaging/windows)
-set(CPACK_PACKAGE_NAME quarn)
-set(CPACK_PACKAGE_VENDOR "Quarn contributors")
+# The names, versions and ids are the program's identity (identity/identity.cmake).
+set(CPACK_PACKAGE_NAME ${QUARN_PACKAGE_NAME})
+set(CPACK_PACKAGE_VENDOR "${QUARN_COMPANY}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME quarn-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Quarn)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Quarn)
-set(CPACK_PACKAGE_EXECUTABLES quarn "雨篷计算")
+set(CPACK_PACKAGE_FILE_NAME ${QUARN_PACKAGE_NAME}-${PROJECT_VERSION}-win64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${QUARN_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${QUARN_NAME})
+set(CPACK_PACKAGE_EXECUTABLES quarn "${QUARN_CHINESE_NAME}")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_NSIS_PACKAGE_NAME "雨篷计算 (Quarn)")
-# The name the pages use on a Windows of any language but Chinese.
-set(CPACK_QUARN_ENGLISH_NAME Quarn)
+set(CPACK_NSIS_PACKAGE_NAME "${QUARN_CHINESE_NAME} (${QUARN_NAME})")
+# The name the pages use on a Windows of any language but Chinese, and the Chinese name alone.
+set(CPACK_QUARN_ENGLISH_NAME ${QUARN_NAME})
+set(CPACK_QUARN_CHINESE_NAME "${QUARN_CHINESE_NAME}")
 set(CPACK_NSIS_DISPLAY_NAME "${CPACK_NSIS_PACKAGE_NAME} ${PROJECT_VERSION}")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
@@ -91,11 +93,11 @@ set(CPACK_VERBATIM_VARIABLES ON)
 set(CPACK_NSIS_DEFINES "
   Target amd64-unicode
   VIProductVersion ${quarn_version_major}.${quarn_version_minor}.0.0
-  VIAddVersionKey /LANG=2052 ProductName quarn
+  VIAddVersionKey /LANG=2052 ProductName ${QUARN_PRODUCT_NAME}
   VIAddVersionKey /LANG=2052 ProductVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=2052 FileVersion ${PROJECT_VERSION}
   VIAddVersionKey /LANG=2052 FileDescription '${CPACK_NSIS_DISPLAY_NAME} 安装程序'
   VIAddVersionKey /LANG=2052 CompanyName '${CPACK_PACKAGE_VENDOR}'
-  VIAddVersionKey /LANG=2052 LegalCopyright 'Copyright (c) Quarn contributors, MIT License'")
+  VIAddVersionKey /LANG=2052 LegalCopyright 'Copyright (c) ${QUARN_COMPANY}, MIT License'")
 set(CPACK_GENERATOR NSIS ZIP)
 include(CPack)
