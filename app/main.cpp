@@ -24,9 +24,9 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(QUARN_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
-    // The menu entry quarn.desktop: a Wayland compositor, and a dock with it, finds the program's
-    // name and icon under this app_id whatever the program file is called.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quarn"));
+    // The menu entry's id (quarn.desktop): a Wayland compositor, and a dock with it, finds the
+    // program's name and icon under this app_id whatever the program file is called.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUARN_DESKTOP_ID));
     quarn::InstallQtTranslation(app);
     // The windows set their own font; the menus, tooltips and message boxes take it from here.
     QApplication::setFont(quarn::MainWindowFont());
