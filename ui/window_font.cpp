@@ -1,5 +1,6 @@
 #include "ui/window_font.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace quarn {
@@ -29,10 +30,29 @@ QStringList Faces()
 constexpr int kMainPixels = 11;
 constexpr int kAboutPixels = 10;
 
+// The first of the faces that is installed, or the first of them when none is, which the font
+// database then replaces as it would any missing face. One face is named, not the list: with a
+// second family named, Qt asks fontconfig for every script's whole list of fallback faces as soon
+// as the face is loaded, and asking whether a family is installed has fontconfig resolve the
+// name each time. The installed faces do not change while the program runs, so the list of them
+// is read once.
+const QString &InstalledFace()
+{
+    static const QString kFace = [] {
+        const QStringList faces = Faces();
+        const QStringList installed = QFontDatabase::families();
+        for (const QString &candidate : faces)
+            if (installed.contains(candidate, Qt::CaseInsensitive))
+                return candidate;
+        return faces.front();
+    }();
+    return kFace;
+}
+
 QFont FaceAt(int pixels)
 {
     QFont font;
-    font.setFamilies(Faces());
+    font.setFamily(InstalledFace());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
