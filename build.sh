@@ -24,11 +24,12 @@ jobs="${QUARN_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 source "$here/scripts/display_and_wine.sh"
 
 # What building and running the program needs: the compiler and build tools, Qt, its Chinese
-# texts, the Simplified-Chinese face the windows are set in, the X11 headers the About window
-# speaks to the window manager through, and xdpyinfo to find a display.
+# texts, the Simplified-Chinese face the windows are set in, the header of fontconfig, which the
+# program starts beside Qt, the X11 headers the About window speaks to the window manager
+# through, and xdpyinfo to find a display.
 run_packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-translations-l10n fonts-noto-cjk
+  qt6-base-dev qt6-translations-l10n fonts-noto-cjk libfontconfig-dev
   libx11-dev x11-utils
 )
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/fontconfig_start.h"
 #include "app/qt_translation.h"
 #include "app/scale_factor_rounding.h"
 #include "app/window_icon.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
         = CreateMutexA(nullptr, FALSE, "Global\\" QUARN_RUNNING_MUTEX);
 #endif
     quarn::UseScaleFactorRounding();
+    quarn::FontconfigStart fontconfig;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral(QUARN_PRODUCT_NAME));
     QApplication::setApplicationVersion(QStringLiteral(QUARN_VERSION_TEXT));
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     // program's name and icon under this app_id whatever the program file is called.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUARN_DESKTOP_ID));
     quarn::InstallQtTranslation(app);
+    fontconfig.wait();
     // The windows set their own font; the menus, tooltips and message boxes take it from here.
     QApplication::setFont(quarn::MainWindowFont());
 
