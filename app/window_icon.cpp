@@ -2,7 +2,9 @@
 
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QObject>
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -14,12 +16,18 @@ namespace {
 // window manager that shows one size only takes the first one _NET_WM_ICON holds.
 constexpr std::array kIconSizes { 16, 24, 32, 48, 256 };
 
-// With each file's size given, the icon reads a picture only when a size of it is asked for.
+// Every picture is read by one PNG reader told its format: a reader left to find the format
+// itself has Qt load every image-format plugin installed and ask each whether it knows the file.
 QIcon WindowIcon()
 {
+    QImageReader reader;
+    reader.setFormat("png");
+    reader.setAutoDetectImageFormat(false);
     QIcon icon;
-    for (const int size : kIconSizes)
-        icon.addFile(QStringLiteral(":/window_icon/%1.png").arg(size), QSize(size, size));
+    for (const int size : kIconSizes) {
+        reader.setFileName(QStringLiteral(":/window_icon/%1.png").arg(size));
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     return icon;
 }
 
