@@ -1,12 +1,14 @@
 #include "ui/main_window/text_widths.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/control_table.h"
 #include "ui/qt_text.h"
@@ -41,23 +43,47 @@ int TextRoom(const QLineEdit &box)
     return contents.width() - 2 * kInnerMargin;
 }
 
-// Qt scrolls a text unless it fits with one pixel more for the caret.
-bool Holds(const QLineEdit &box, const QFont &font, const QStringList &texts)
+// The widths of texts, each text laid out once in each font: laying a text out is what measuring
+// it costs, and every result box is measured with the same widest result.
+class TextWidths
 {
-    const QFontMetrics metrics(font);
-    return std::ranges::all_of(texts,
-        [&](const QString &text) { return metrics.horizontalAdvance(text) + 1 <= TextRoom(box); });
+public:
+    int operator()(const QFont &font, const QString &text)
+    {
+        auto known = std::ranges::find(fonts_, font, &InFont::font);
+        if (known == fonts_.end())
+            known = fonts_.insert(fonts_.end(), InFont { font, {} });
+        const auto width = known->widths.constFind(text);
+        if (width != known->widths.constEnd())
+            return *width;
+        return *known->widths.insert(text, QFontMetrics(font).horizontalAdvance(text));
+    }
+
+private:
+    struct InFont
+    {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+    std::vector<InFont> fonts_;
+};
+
+// Qt scrolls a text unless it fits with one pixel more for the caret.
+bool Holds(const QLineEdit &box, const QFont &font, const QStringList &texts, TextWidths &widths)
+{
+    return std::ranges::all_of(
+        texts, [&](const QString &text) { return widths(font, text) + 1 <= TextRoom(box); });
 }
 
-void NarrowToHold(QLineEdit &box, const QStringList &texts)
+void NarrowToHold(QLineEdit &box, const QStringList &texts, TextWidths &widths)
 {
-    if (Holds(box, box.font(), texts))
+    if (Holds(box, box.font(), texts, widths))
         return;
     // Only the width is set on the box; everything else still comes from the window.
     QFont narrower;
     for (int stretch : kNarrowerWidths) {
         narrower.setStretch(stretch);
-        if (Holds(box, narrower.resolve(box.font()), texts))
+        if (Holds(box, narrower.resolve(box.font()), texts, widths))
             break;
     }
     box.setFont(narrower);
@@ -67,13 +93,14 @@ void NarrowToHold(QLineEdit &box, const QStringList &texts)
 
 void NarrowWhereTextsWouldNotFit(const WindowWidgets &widgets)
 {
+    TextWidths widths;
     for (const controls::ControlRow &row : controls::Controls()) {
         if (row.kind != controls::ControlKind::TextBox)
             continue;
         QStringList texts { FromUtf8(row.firstText) };
         if (row.readOnly)
             texts << QString::fromLatin1(kWidestResult);
-        NarrowToHold(*widgets.control<QLineEdit>(row.id), texts);
+        NarrowToHold(*widgets.control<QLineEdit>(row.id), texts, widths);
     }
 }
 
