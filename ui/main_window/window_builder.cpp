@@ -38,9 +38,11 @@ void KeepTextsWhole(QLineEdit *box)
 QWidget *MakeTextBox(const controls::ControlRow &row, QWidget *parent)
 {
     // The text comes after the length limit: a box lays its text out anew each time either
-    // changes, and a text laid out while the box is still empty costs nothing.
+    // changes, and an empty text is the cheapest to lay out. Nothing is typed or pasted into a
+    // read-only box, and what the commands show in one is a short number, so it keeps Qt's limit.
     auto *box = new QLineEdit(parent);
-    KeepTextsWhole(box);
+    if (!row.readOnly)
+        KeepTextsWhole(box);
     box->setText(FromUtf8(row.firstText));
     box->setReadOnly(row.readOnly);
     // A text wider than its box shows from its beginning, as a caption is read.
