@@ -176,7 +176,7 @@ cmd_test() {
   check_format
   # No file includes one of a layer above its own (the order is in scripts/layer_order.txt).
   python3 scripts/check_include_direction.py
-  check_performance_page
+  report_performance_page
   configure_and_build build "${with_tests[@]}"
   check_naming build
   (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
@@ -293,17 +293,33 @@ cmd_exhaustive() {
   ./build/tests/text/float_format_check --all
 }
 
+# What the figures of docs/performance.md depend on: the program's sources, its build settings and
+# pictures, and the benchmarks themselves. Neither the tests nor the docs nor the packaging.
+measured_paths=(CMakeLists.txt cmake text engine calculation_sheet controls commands ui app icons bench)
+
+# One hash of the committed contents of measured_paths at a commit: the same for two commits that
+# differ elsewhere only, so it outlives a rebase that does not touch them.
+measured_code_hash() {
+  local tree
+  tree="$(git ls-tree -r "$1" -- "${measured_paths[@]}" 2>/dev/null)" || return 0
+  git hash-object --stdin <<<"$tree" | cut -c1-12
+}
+
 # docs/performance.md: the table of one bench run, with when and on what it was measured. The page
 # names the commit the figures belong to, HEAD's, so that anyone can check it out and measure
-# again; with changes to the sources not committed (docs/ aside) they belong to no commit, and the
-# page says so, which check_performance_page turns down.
+# again, and the hash of its measured code, by which ./build.sh test tells whether that code
+# changed since; with changes to the measured code not committed the figures belong to no commit,
+# and the page says so.
 write_performance_page() {
-  local summary="$1" processor commit measured
+  local summary="$1" processor commit hash measured
   processor="$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)"
-  commit="$(git rev-parse --short=12 HEAD 2>/dev/null || echo unknown)"
-  measured="Measured on commit \`$commit\`."
-  if [ -n "$(git status --porcelain --untracked-files=no -- . ':(exclude)docs' 2>/dev/null)" ]; then
-    measured="Measured on commit \`$commit\` with changes that were not committed."
+  commit="$(git rev-parse --short=12 HEAD 2>/dev/null || true)"
+  hash="$(measured_code_hash HEAD)"
+  measured="Measured on commit \`$commit\`, measured code \`$hash\`."
+  if [ -z "$commit" ] || [ -z "$hash" ]; then
+    measured="Measured outside a git history, on no commit."
+  elif [ -n "$(git status --porcelain --untracked-files=no -- "${measured_paths[@]}")" ]; then
+    measured="Measured on commit \`$commit\` with changes to the measured code that were not committed."
   fi
   {
     echo "# Performance: the latest run"
@@ -313,32 +329,37 @@ write_performance_page() {
     echo "$measured"
     echo "What each figure measures is said in [benchmarks.md](benchmarks.md)."
     echo "Medians; ratios are Quarn / reference. On a shared machine the times move by about ±10 %"
-    echo "from run to run, the instruction counts by less than 0.1 %."
+    echo "from run to run, the instruction counts by a few tenths of a per cent."
     echo
     cat "$summary"
   } >docs/performance.md
 }
 
-# The figures of docs/performance.md were measured on a commit of the history being tested, with
-# nothing uncommitted: a page measured on a commit that was rebased away, or on a tree with
-# changes, names figures nobody can reproduce. Needs the history; in a shallow clone or outside
-# git it says so and checks nothing.
-check_performance_page() {
-  local commit
-  if [ "$(git rev-parse --is-shallow-repository 2>/dev/null)" != false ]; then
-    echo "docs/performance.md: no full git history here, its commit is not checked"
+# Says whether the code that docs/performance.md measured has changed since, by the hash the page
+# names (or, on a page without one, the hash of its commit where the history holds it). The page
+# is the record of one run and never fails the tests, whatever happened to the history since: a
+# rebase renames the commit measured, a shallow clone lacks it.
+report_performance_page() {
+  local line commit hash
+  line="$(grep -m 1 '^Measured on commit' docs/performance.md || true)"
+  commit="$(sed -n 's/^Measured on commit `\([0-9a-f]*\)`.*/\1/p' <<<"$line")"
+  hash="$(sed -n 's/.*, measured code `\([0-9a-f]*\)`\.$/\1/p' <<<"$line")"
+  if [ -z "$commit" ] || [[ "$line" == *"not committed"* ]]; then
+    echo "docs/performance.md: its figures belong to no commit;" \
+      "./build.sh bench on a commit writes figures of that commit"
     return 0
   fi
-  commit="$(sed -n 's/^Measured on commit `\([0-9a-f]\{7,\}\)`\.$/\1/p' docs/performance.md)"
-  if [ -z "$commit" ]; then
-    echo "docs/performance.md names no commit measured without uncommitted changes;" \
-      "commit the change, run ./build.sh bench and commit the page it writes" >&2
-    return 1
+  if [ -z "$hash" ] && git rev-parse --verify -q "$commit^{commit}" >/dev/null 2>&1; then
+    hash="$(measured_code_hash "$commit")"
   fi
-  if ! git merge-base --is-ancestor "$commit" HEAD 2>/dev/null; then
-    echo "docs/performance.md was measured on commit $commit, which is not in this history" \
-      "(rebased away?); run ./build.sh bench and commit the page it writes" >&2
-    return 1
+  if [ -z "$hash" ] || ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
+    echo "docs/performance.md: measured on commit $commit; whether its code changed since is" \
+      "not known here"
+  elif [ "$hash" = "$(measured_code_hash HEAD)" ]; then
+    echo "docs/performance.md: measured on commit $commit; the measured code has not changed since"
+  else
+    echo "docs/performance.md: measured on commit $commit; the measured code has changed since," \
+      "./build.sh bench measures it again"
   fi
 }
 
