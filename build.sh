@@ -165,8 +165,8 @@ check_naming() {
   local dir="$1"
   {
     find text engine calculation_sheet controls commands ui app -name '*.cpp' -print0
-    grep -o "\"file\": \"$here/tests/ui/[^\"]*\.cpp\"" "$dir/compile_commands.json" |
-      cut -d'"' -f4 | tr '\n' '\0'
+    grep -o '"file": "[^"]*/tests/ui/[^"]*\.cpp"' "$dir/compile_commands.json" | cut -d'"' -f4 |
+      grep -v '_autogen/' | tr '\n' '\0' || true
   } | sort -zu |
     xargs -0 -n 1 -P "$jobs" clang-tidy-14 -p "$dir" --quiet 2> >(grep -v 'warnings\? generated' >&2)
 }
