@@ -1,4 +1,4 @@
-// Builds the main window's controls, menus and tab order from the layout tables.
+// Builds the main window's controls, menus and tab order from the layout model of controls/.
 #pragma once
 
 #include "ui/main_window/window_widgets.h"
