@@ -1,19 +1,18 @@
 #include "app/fontconfig_start.h"
 
-#include <dlfcn.h>
 #include <fontconfig/fontconfig.h>
 
 #include <system_error>
+
+#include "ui/loaded_function.h"
 
 namespace quarn {
 
 FontconfigStart::FontconfigStart()
 {
-    // Found in the libraries already loaded, where Qt's own link brought fontconfig in, rather
-    // than linked: a library the program links itself stands early in the order in which every
-    // symbol of every library is looked up at start-up, which costs more than the lookup of this
-    // one name. Without fontconfig loaded there is nothing to start.
-    const auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(RTLD_DEFAULT, "FcInit"));
+    // From the fontconfig that Qt's link brought in (ui/loaded_function.h says why); without it
+    // loaded there is nothing to start.
+    const auto init = LoadedFunction<decltype(FcInit)>("FcInit");
     if (!init)
         return;
     try {
