@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 namespace quarn::main_window {
 namespace {
@@ -31,14 +32,31 @@ void ShowFromStart(QLineEdit &box)
     box.setCursorPosition(0);
 }
 
-// Only into the text it left: a command may have written another since.
-void RestoreCaret(QLineEdit &box)
+// Tab and a shortcut select the whole text and a click places the caret, so only a focus handed
+// back otherwise (by a control that refused to let it go, say) finds the caret where it was.
+bool KeepsItsCaret(Qt::FocusReason reason)
+{
+    return reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason
+        && reason != Qt::ShortcutFocusReason && reason != Qt::MouseFocusReason;
+}
+
+// Only into the text it left, and only while nothing has moved the caret since: a command may have
+// written another text, or the same text anew, and the user may have typed. The caret goes back
+// once the focus has settled: a screen reader that hears the caret move before the focus arrives
+// takes the move for the arrival and reads the text alone, without the box's caption and kind.
+void RestoreCaret(QLineEdit &box, Qt::FocusReason reason)
 {
     const QVariant caret = box.property(kCaretProperty);
-    if (caret.isValid() && box.property(kTextProperty).toString() == box.text())
-        box.setCursorPosition(caret.toInt());
+    const QString text = box.property(kTextProperty).toString();
     box.setProperty(kCaretProperty, {});
     box.setProperty(kTextProperty, {});
+    if (!caret.isValid() || !KeepsItsCaret(reason))
+        return;
+    QTimer::singleShot(0, &box, [&box, caret = caret.toInt(), text] {
+        if (box.hasFocus() && box.text() == text && box.cursorPosition() == 0
+            && !box.hasSelectedText())
+            box.setCursorPosition(caret);
+    });
 }
 
 } // namespace
@@ -55,14 +73,13 @@ TextFromStart::TextFromStart(QWidget &client)
 
 bool TextFromStart::eventFilter(QObject *watched, QEvent *event)
 {
-    // Before the box handles the event: leaving deselects the text anyway, and on coming back by
-    // Tab the box selects all of it from the caret it finds.
+    // Before the box handles the event: leaving deselects the text anyway.
     const QEvent::Type type = event->type();
     if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         QLineEdit *box = EditFieldOf(watched);
         if (box && type == QEvent::FocusIn)
-            RestoreCaret(*box);
+            RestoreCaret(*box, reason);
         else if (box && !FocusStaysInWindow(reason))
             ShowFromStart(*box);
     }
