@@ -54,7 +54,11 @@ void WidgetPort::setText(Field field, const std::string &text)
 {
     QWidget *control = widgets_.control(field);
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
-        box->setText(FromUtf8(text));
+        // A text written again as it stands reaches a screen reader as the text deleted and typed
+        // anew, and the user hears the value deleted; it stays untouched instead.
+        const QString written = FromUtf8(text);
+        if (box->text() != written)
+            box->setText(written);
         if (box->isReadOnly())
             box->setCursorPosition(0);
     } else if (auto *list = qobject_cast<QComboBox *>(control)) {
