@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QWindow>
 
 #include <algorithm>
@@ -158,6 +159,13 @@ void frmAbout::writeTexts()
     control<QLabel>(Control::lblVersion)
         ->setText(quarn::FromUtf8(kVersionPrefix) + quarn::FromUtf8(kVersion));
     control<QLabel>(Control::lblTitle)->setText(quarn::FromUtf8(kTitle));
+    // A screen reader opening the window reads its caption, the labels of three words or more (the
+    // description) and the window's own description; so that the title, the version and the
+    // warning are heard with them, they are the window's description, one a line.
+    const QStringList heardOnOpening = { control<QLabel>(Control::lblTitle)->text(),
+        control<QLabel>(Control::lblVersion)->text(),
+        control<QLabel>(Control::lblDisclaimer)->text() };
+    setAccessibleDescription(heardOnOpening.join(u'\n'));
 }
 
 // Every label is set in the window's font. The boxes are fixed by the layout, while faces differ
