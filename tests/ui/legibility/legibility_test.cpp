@@ -112,6 +112,8 @@ private slots:
     void chineseInSimplifiedForms();
     void boxesShowTheSameAfterTheFocusPassed_data();
     void boxesShowTheSameAfterTheFocusPassed();
+    void caretWhenTheFocusComesBack_data();
+    void caretWhenTheFocusComesBack();
     void oneFaceUnderCaptionsFramesAndSheet_data();
     void oneFaceUnderCaptionsFramesAndSheet();
     void frameCaptionsSitInTheTopEdge_data();
@@ -258,6 +260,45 @@ void LegibilityTest::boxesShowTheSameAfterTheFocusPassed()
         (list ? list->lineEdit() : qobject_cast<QLineEdit *>(control))->setCursorPosition(0);
         QVERIFY2(shown(control) == left, qPrintable(name));
     }
+}
+
+void LegibilityTest::caretWhenTheFocusComesBack_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("handedBack"); // by the program, or else by the user's Shift+Tab
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("selected");
+    // The caret goes back where the user left it; Shift+Tab selects the whole text, as Qt does.
+    QTest::newRow("dead load handed back") << "Texthengz" << true << 1 << "";
+    QTest::newRow("dead load by Shift+Tab") << "Texthengz" << false << 4 << "12.5";
+    QTest::newRow("beam width list handed back") << "Combo3" << true << 1 << "";
+    QTest::newRow("beam width list by Shift+Tab") << "Combo3" << false << 4 << "12.5";
+}
+
+void LegibilityTest::caretWhenTheFocusComesBack()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, handedBack);
+    QFETCH(int, caret);
+    QFETCH(QString, selected);
+    QWidget *control = w_->control(qPrintable(name));
+    auto *list = qobject_cast<QComboBox *>(control);
+    QLineEdit *box = list ? list->lineEdit() : qobject_cast<QLineEdit *>(control);
+    clickAsUser(box);
+    send(key(Qt::Key_End) + key(Qt::Key_Home, {}, Qt::ShiftModifier)
+        + key(Qt::Key_Delete, QStringLiteral("\x7f")) + committed(QStringLiteral("12.5"))
+        + key(Qt::Key_Home) + key(Qt::Key_Right));
+    send(kTab);
+    QVERIFY(!control->hasFocus());
+    QCOMPARE(box->cursorPosition(), 0);
+
+    if (handedBack)
+        control->setFocus(Qt::OtherFocusReason);
+    else
+        send(kShiftTab);
+    QVERIFY(control->hasFocus());
+    QTRY_COMPARE(box->cursorPosition(), caret);
+    QCOMPARE(box->selectedText(), selected);
 }
 
 void LegibilityTest::oneFaceUnderCaptionsFramesAndSheet_data()
