@@ -37,18 +37,18 @@ run_packages=(
 # clang-format, the test and benchmark libraries, a virtual X server with two window managers, the
 # DAMAGE extension the start-up measurement watches, the checker of the menu entry, the
 # checkers of the Debian package and of its AppStream metadata, a screen reader's side of the
-# accessibility bus (the Python client, the bus and its registry, a private session bus), and a
-# real Chinese input method: the ibus daemon with its pinyin engine, gsettings to change the
-# engine's mode and xdotool to press the keys; and a Wayland session: Qt's Wayland platform, which
-# the Debian package recommends, the compositor sway, its virtual keyboard wtype and its clipboard
-# client wl-paste.
+# accessibility bus (the Python client, the bus and its registry, a private session bus), the
+# screen reader Orca, and a real Chinese input method: the ibus daemon with its pinyin engine,
+# gsettings to change the engine's mode and xdotool to press the keys (for Orca's tour too); and a
+# Wayland session: Qt's Wayland platform, which the Debian package recommends, the compositor sway,
+# its virtual keyboard wtype and its clipboard client wl-paste.
 test_packages=(
   "${run_packages[@]}"
   clang clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libxcb-damage0-dev openbox icewm desktop-file-utils
   lintian appstream
-  python3-pyatspi at-spi2-core dbus-daemon
+  python3-pyatspi at-spi2-core dbus-daemon orca
   ibus ibus-libpinyin libglib2.0-bin xdotool
   qt6-wayland sway wtype wl-clipboard
 )

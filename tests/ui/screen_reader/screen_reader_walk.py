@@ -142,6 +142,16 @@ def find_menu_item(node, name):
     return None
 
 
+def report(faults, all_right):
+    """Prints every fault, or all_right when there is none; returns the reader's exit status."""
+    for fault in faults:
+        print(fault)
+    if faults:
+        return 1
+    print(all_right)
+    return 0
+
+
 def main():
     app = wait_for("Quarn", quarn)
     main_window = wait_for("The main window", lambda: window(app, "frame", "Quarn"))
@@ -152,12 +162,8 @@ def main():
     faults += compare("About window", ABOUT_WINDOW,
                       heard(about, lambda node: node.getRoleName() == "image"))
 
-    for fault in faults:
-        print(fault)
-    if faults:
-        return 1
-    print("every control that takes the focus, and the About picture, heard by its caption")
-    return 0
+    return report(faults, "every control that takes the focus, and the About picture, heard by its "
+                  "caption")
 
 
 if __name__ == "__main__":
