@@ -24,8 +24,14 @@ if [ "${QUARN_SCREEN_READER_BUS:-}" != private ]; then
     exit 77
   fi
   # dbus-run-session ends the session bus, and with it the accessibility bus, when the second
-  # stage ends; every step of that stage is bounded.
-  QUARN_SCREEN_READER_BUS=private exec dbus-run-session -- sh "$0" "$@"
+  # stage ends; every step of that stage is bounded. The accessibility bus listens in the runtime
+  # folder (at-spi/bus there, or in ~/.cache without one), the same socket for every session of
+  # the user: a folder of the test's own keeps the bus of a test running beside it apart.
+  runtime="$(mktemp -d)"
+  XDG_RUNTIME_DIR="$runtime" QUARN_SCREEN_READER_BUS=private dbus-run-session -- sh "$0" "$@"
+  status=$?
+  rm -rf "$runtime"
+  exit "$status"
 fi
 
 work="$(mktemp -d)"
