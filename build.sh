@@ -327,6 +327,7 @@ write_performance_page() {
     echo "Written by \`./build.sh bench\` on $(date -u +%Y-%m-%d) (UTC),"
     echo "on ${processor:-an unknown processor} with $(nproc) cores online."
     echo "$measured"
+    echo "\`./build.sh test\` says whether the measured code has changed since."
     echo "What each figure measures is said in [benchmarks.md](benchmarks.md)."
     echo "Medians; ratios are Quarn / reference. On a shared machine the times move by about ±10 %"
     echo "from run to run, the instruction counts by a few tenths of a per cent."
