@@ -73,12 +73,12 @@ cross_packages=(
 # tools; the tests and the installer run under wine on a virtual X display; NSIS and zip make the
 # installer and the portable folder; xdotool and xprop drive and read the installed program,
 # icoutils reads its icon; the install test's Chinese wine prefix takes the zh_CN.UTF-8 locale,
-# built from the sources in locales; openbox manages the windows of the window tests on Qt's
-# Windows platform.
+# built from the sources in locales, and strace holds or ends its wine server to cut an install at
+# a chosen step; openbox manages the windows of the window tests on Qt's Windows platform.
 windows_packages=(
   cmake ninja-build libgtest-dev dpkg-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk
   g++-mingw-w64-x86-64 binutils wine wine64 fonts-wine xvfb xauth x11-utils xdotool nsis zip
-  icoutils locales openbox
+  icoutils locales strace openbox
 )
 
 # Installs the missing ones among the given packages. apt-get update runs only when something is
